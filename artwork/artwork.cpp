@@ -1,0 +1,20 @@
+#include "artwork/artwork.h"
+
+namespace artwork {
+
+QString backgroundPath() { return QStringLiteral(":/artwork/background.jpg"); }
+
+QString slotPath(int n) { return QStringLiteral(":/artwork/slot%1.xpm").arg(n); }
+
+QString tilePath(int n) { return QStringLiteral(":/artwork/tile%1.xpm").arg(n); }
+
+QString pointerPath(int n, int size)
+{
+    return QStringLiteral(":/artwork/pencil%1-%2.xpm").arg(n).arg(size);
+}
+
+QPoint pointerHotSpot(int size) { return size >= 32 ? QPoint(1, 1) : QPoint(0, 0); }
+
+QString windowIconPath(int size) { return QStringLiteral(":/artwork/shuttle-%1.xpm").arg(size); }
+
+} // namespace artwork
