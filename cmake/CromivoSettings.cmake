@@ -1,0 +1,8 @@
+# Writes <dir>/cromivo_settings.h with the texts of the cheat box. The pass
+# phrase goes in only as its SHA-256 digest.
+function(cromivo_write_settings dir phrase decoy)
+  string(SHA256 digest "${phrase}")
+  string(REPLACE "\\" "\\\\" decoy_c "${decoy}")
+  string(REPLACE "\"" "\\\"" decoy_c "${decoy_c}")
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/cromivo_settings.h.in ${dir}/cromivo_settings.h @ONLY)
+endfunction()

@@ -1,0 +1,139 @@
+#include "runtime/controls.h"
+
+#include "runtime/errors.h"
+#include "runtime/form.h"
+#include "runtime/units.h"
+
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace rt {
+
+QColor oleColour(quint32 bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
+
+void placeInTwips(QWidget* control, int left, int top, int width, int height)
+{
+    control->setGeometry(pixelRect(left, top, width, height));
+}
+
+Variant readMember(const QObject* control, const char* name)
+{
+    const QVariant value = control ? control->property(name) : QVariant();
+    if (!value.isValid())
+        raise(ErrorCode::MemberNotSupported);
+    if (value.typeId() == QMetaType::QString)
+        return Variant(value.toString());
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok)
+        raise(ErrorCode::TypeMismatch);
+    return Variant(toInt16(number));
+}
+
+void setTag(QObject* control, const QString& text) { control->setProperty("Tag", text); }
+
+CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) { setAutoDefault(false); }
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
+{
+    // A text box takes no drops: dragging text onto it changes nothing.
+    setAcceptDrops(false);
+}
+
+CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {}
+
+void CheckBox::setBackColor(const QColor& colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour);
+    setPalette(p);
+    setBackgroundRole(QPalette::Window);
+    setAutoFillBackground(true);
+}
+
+VScrollBar::VScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) { setTracking(false); }
+
+Image::Image(Form* form, int index) : QWidget(form), m_form(form), m_index(index) {}
+
+void Image::setPicture(const QPixmap& picture)
+{
+    m_picture = picture;
+    if (!picture.isNull())
+        resize(picture.deviceIndependentSize().toSize());
+    update();
+}
+
+void Image::setAutomaticDrag(const QPixmap& dragIcon, QPoint hotSpot)
+{
+    m_automaticDrag = true;
+    m_dragIcon = dragIcon;
+    m_hotSpot = hotSpot;
+    m_form->registerDragSource(this);
+}
+
+void Image::onDragDrop(DropHandler handler)
+{
+    m_dropHandler = std::move(handler);
+    setAcceptDrops(true);
+}
+
+void Image::paintEvent(QPaintEvent*)
+{
+    if (m_picture.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_picture);
+}
+
+void Image::mousePressEvent(QMouseEvent* event)
+{
+    if (!m_automaticDrag || event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    auto* drag = new QDrag(this);
+    drag->setMimeData(m_form->createDragData(this));
+    // The drag icon follows the pointer with its hot spot on it; the system
+    // pointer itself is hidden so that the icon is the pointer.
+    drag->setPixmap(m_dragIcon);
+    drag->setHotSpot(m_hotSpot);
+    QPixmap hidden(1, 1);
+    hidden.fill(Qt::transparent);
+    for (Qt::DropAction action : {Qt::CopyAction, Qt::MoveAction, Qt::LinkAction})
+        drag->setDragCursor(hidden, action);
+    drag->exec(Qt::CopyAction);
+}
+
+void Image::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (m_form->dragSource(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void Image::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (m_form->dragSource(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void Image::dropEvent(QDropEvent* event)
+{
+    Image* source = m_form->dragSource(event->mimeData());
+    if (!source || !m_dropHandler) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    const QPointF at = event->position();
+    m_dropHandler(source, static_cast<float>(twips(at.x())), static_cast<float>(twips(at.y())));
+}
+
+} // namespace rt

@@ -1,0 +1,159 @@
+#pragma once
+
+#include "runtime/errors.h"
+#include "runtime/int16.h"
+#include "runtime/variant.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+namespace rt {
+
+class Form;
+
+// A colour value as the window description writes it, &H00BBGGRR&.
+QColor oleColour(quint32 bgr);
+
+// Places a control at Left, Top, Width, Height given in twips.
+void placeInTwips(QWidget* control, int left, int top, int width, int height);
+
+// Reads a member of a control by its name, as a late-bound call would: the
+// control's Qt property of that name. A control without it raises
+// MemberNotSupported.
+Variant readMember(const QObject* control, const char* name);
+
+// Writes a control's Tag, the free text every control carries.
+void setTag(QObject* control, const QString& text);
+
+class CommandButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit CommandButton(QWidget* parent);
+    void setCaption(const QString& caption) { setText(caption); }
+};
+
+class TextBox : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent);
+};
+
+class CheckBox : public QCheckBox
+{
+    Q_OBJECT
+public:
+    explicit CheckBox(QWidget* parent);
+
+    void setCaption(const QString& caption) { setText(caption); }
+    void setBackColor(const QColor& colour);
+
+    // 0 unticked, 1 ticked.
+    Int16 value() const { return isChecked() ? 1 : 0; }
+    void setValue(Int16 value) { setChecked(value != 0); }
+
+    // A standard check box keeps these but does not show them.
+    void setPicture(const QPixmap& picture) { m_picture = picture; }
+    const QPixmap& picture() const { return m_picture; }
+    void setMaskColor(const QColor& colour) { m_maskColor = colour; }
+    QColor maskColor() const { return m_maskColor; }
+
+private:
+    QPixmap m_picture;
+    QColor m_maskColor;
+};
+
+// A vertical scroll bar whose change event comes when its value is set or
+// the thumb is released, not while the thumb is being dragged.
+class VScrollBar : public QScrollBar
+{
+    Q_OBJECT
+public:
+    explicit VScrollBar(QWidget* parent);
+
+    Int16 max() const { return static_cast<Int16>(maximum()); }
+    void setMax(Int16 value) { setMaximum(value); }
+    Int16 value() const { return static_cast<Int16>(QScrollBar::value()); }
+    // Setting a new value raises the change event at once, inside this call.
+    void setValue(Int16 value) { QScrollBar::setValue(value); }
+};
+
+// A windowless picture: painted on the form's surface beneath every windowed
+// control; its transparent pixels show what lies below. It takes the size of
+// its picture, keeping its top-left corner.
+class Image : public QWidget
+{
+    Q_OBJECT
+public:
+    using DropHandler = std::function<void(Image* source, float x, float y)>;
+
+    Image(Form* form, int index = 0);
+
+    int index() const { return m_index; }
+
+    const QPixmap& picture() const { return m_picture; }
+    void setPicture(const QPixmap& picture);
+
+    // DragMode 1: pressing the mouse on the image starts a drag at once,
+    // with the drag icon as the mouse pointer.
+    void setAutomaticDrag(const QPixmap& dragIcon, QPoint hotSpot);
+    bool dragsAutomatically() const { return m_automaticDrag; }
+
+    // The image takes drops of this window's draggable images.
+    void onDragDrop(DropHandler handler);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    Form* m_form;
+    int m_index;
+    QPixmap m_picture;
+    bool m_automaticDrag = false;
+    QPixmap m_dragIcon;
+    QPoint m_hotSpot;
+    DropHandler m_dropHandler;
+};
+
+// Controls that share a name, reached by index; an index outside the array
+// raises SubscriptOutOfRange.
+template <typename T>
+class ControlArray
+{
+public:
+    // Elements are added in increasing, consecutive index order.
+    void add(int index, T* control)
+    {
+        if (m_items.empty())
+            m_lower = index;
+        Q_ASSERT(index == m_lower + static_cast<int>(m_items.size()));
+        m_items.push_back(control);
+    }
+    T& operator()(int index) const
+    {
+        const int offset = index - m_lower;
+        if (offset < 0 || offset >= static_cast<int>(m_items.size()))
+            raise(ErrorCode::SubscriptOutOfRange);
+        return *m_items[static_cast<std::size_t>(offset)];
+    }
+    int lower() const { return m_lower; }
+    int upper() const { return m_lower + static_cast<int>(m_items.size()) - 1; }
+
+private:
+    int m_lower = 0;
+    std::vector<T*> m_items;
+};
+
+} // namespace rt

@@ -1,0 +1,193 @@
+#include "runtime/form.h"
+
+#include "runtime/controls.h"
+#include "runtime/units.h"
+
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QRandomGenerator>
+
+namespace rt {
+
+namespace {
+
+const QString kDragFormat = QStringLiteral("application/x-cromivo-control");
+
+} // namespace
+
+Form::Form(Runtime& runtime) : m_runtime(runtime)
+{
+    // A fresh token for each window: only drags made here carry it.
+    QByteArray token(16, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(token.data()), 4);
+    m_dragToken = token.toHex();
+    setAcceptDrops(true);
+}
+
+void Form::setBackColor(const QColor& colour)
+{
+    m_backColor = colour;
+    update();
+}
+
+void Form::setPicture(const QPixmap& picture)
+{
+    m_picture = picture;
+    update();
+}
+
+void Form::setClientSizeInTwips(int width, int height) { resize(pixels(width), pixels(height)); }
+
+void Form::arrangeStacking(const std::vector<QWidget*>& storedOrder)
+{
+    // raise() puts a control on top of its siblings, so going from the back
+    // to the front leaves the first control front-most.
+    for (auto it = storedOrder.rbegin(); it != storedOrder.rend(); ++it)
+        if (qobject_cast<Image*>(*it))
+            (*it)->raise();
+    for (auto it = storedOrder.rbegin(); it != storedOrder.rend(); ++it)
+        if (!qobject_cast<Image*>(*it))
+            (*it)->raise();
+}
+
+void Form::arrangeTabOrder(const std::vector<QWidget*>& byTabIndex)
+{
+    m_tabOrder = byTabIndex;
+    for (std::size_t i = 1; i < byTabIndex.size(); ++i)
+        QWidget::setTabOrder(byTabIndex[i - 1], byTabIndex[i]);
+}
+
+void Form::start()
+{
+    raiseLoad();
+    if (!m_runtime.hasEnded())
+        show();
+}
+
+std::function<void()> Form::event(std::function<void()> procedure)
+{
+    return [this, procedure = std::move(procedure)] { m_runtime.dispatch(procedure); };
+}
+
+void Form::raiseLoad()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    if (m_load)
+        m_runtime.dispatch(m_load);
+}
+
+QMimeData* Form::createDragData(const Image* source) const
+{
+    const auto it = std::find(m_dragSources.begin(), m_dragSources.end(), source);
+    auto* payload = new QMimeData;
+    if (it != m_dragSources.end()) {
+        const auto position = std::distance(m_dragSources.begin(), it);
+        payload->setData(kDragFormat, m_dragToken + ':' + QByteArray::number(position));
+    }
+    return payload;
+}
+
+Image* Form::dragSource(const QMimeData* payload) const
+{
+    if (!payload || !payload->hasFormat(kDragFormat))
+        return nullptr;
+    const QList<QByteArray> parts = payload->data(kDragFormat).split(':');
+    if (parts.size() != 2 || parts[0] != m_dragToken)
+        return nullptr;
+    bool ok = false;
+    const int position = parts[1].toInt(&ok);
+    if (!ok || position < 0 || position >= static_cast<int>(m_dragSources.size()))
+        return nullptr;
+    return m_dragSources[static_cast<std::size_t>(position)];
+}
+
+void Form::registerDragSource(Image* source) { m_dragSources.push_back(source); }
+
+void Form::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), m_backColor);
+    painter.drawPixmap(0, 0, m_picture);
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_activated)
+        return;
+    raiseLoad();
+    m_activated = true;
+    for (QWidget* control : m_tabOrder) {
+        if (control->isVisibleTo(this) && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus)) {
+            control->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
+    // Activation restarts nothing: Qt activates the window again after every
+    // message box and focus change, but the form's Activate comes only once.
+    if (m_activate)
+        m_runtime.dispatch(m_activate);
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    m_runtime.windowClosed();
+    event->accept();
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    // Keys reach the form when the focused control does not use them.
+    auto usable = [](CommandButton* button) { return button && button->isEnabled() && button->isVisible(); };
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto* focused = qobject_cast<CommandButton*>(focusWidget()); usable(focused))
+            focused->click();
+        else if (usable(m_defaultButton))
+            m_defaultButton->click();
+        event->accept();
+        return;
+    case Qt::Key_Escape:
+        if (usable(m_cancelButton))
+            m_cancelButton->click();
+        event->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void Form::dragEnterEvent(QDragEnterEvent* event)
+{
+    // Taking the drag everywhere keeps the drag icon as the pointer over the
+    // whole window; only the drop targets act on a drop.
+    if (dragSource(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void Form::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (dragSource(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void Form::dropEvent(QDropEvent* event)
+{
+    if (dragSource(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+} // namespace rt

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "runtime/runtime.h"
+
+#include <QByteArray>
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QMimeData;
+
+namespace rt {
+
+class CommandButton;
+class Image;
+
+// The top-level window of the form run time: its background, its default and
+// cancel buttons, the Load and Activate events and the drag and drop between
+// its controls.
+class Form : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Form(Runtime& runtime);
+
+    Runtime& runtime() const { return m_runtime; }
+
+    void setCaption(const QString& caption) { setWindowTitle(caption); }
+    void setBackColor(const QColor& colour);
+    // Drawn from the client area's top-left corner at its own size, clipped.
+    void setPicture(const QPixmap& picture);
+    void setClientSizeInTwips(int width, int height);
+
+    // Enter presses the default button unless the focus is on another
+    // command button; Esc presses the cancel button wherever the focus is.
+    void setDefaultButton(CommandButton* button) { m_defaultButton = button; }
+    void setCancelButton(CommandButton* button) { m_cancelButton = button; }
+
+    // Stacking from a list in stored order, front-most first. Images end up
+    // beneath every windowed control.
+    void arrangeStacking(const std::vector<QWidget*>& storedOrder);
+    // Tab order from a list sorted by TabIndex; the first control that can
+    // take the focus has it when the window first shows.
+    void arrangeTabOrder(const std::vector<QWidget*>& byTabIndex);
+
+    void onLoad(std::function<void()> procedure) { m_load = std::move(procedure); }
+    void onActivate(std::function<void()> procedure) { m_activate = std::move(procedure); }
+
+    // Raises Load, then shows the window; Activate follows as it first shows.
+    void start();
+
+    // Wraps an event procedure so that it runs through the event dispatch.
+    std::function<void()> event(std::function<void()> procedure);
+
+    // Drag and drop between this window's controls. The payload names the
+    // source image by a token that only this window knows, so a drag from
+    // another program, or a forged one, is never taken for a tile.
+    QMimeData* createDragData(const Image* source) const;
+    Image* dragSource(const QMimeData* payload) const;
+    void registerDragSource(Image* source);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void raiseLoad();
+
+    Runtime& m_runtime;
+    QColor m_backColor;
+    QPixmap m_picture;
+    CommandButton* m_defaultButton = nullptr;
+    CommandButton* m_cancelButton = nullptr;
+    std::vector<QWidget*> m_tabOrder;
+    std::function<void()> m_load;
+    std::function<void()> m_activate;
+    bool m_loaded = false;
+    bool m_activated = false;
+    QByteArray m_dragToken;
+    std::vector<Image*> m_dragSources;
+};
+
+} // namespace rt

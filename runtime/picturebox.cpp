@@ -1,0 +1,226 @@
+#include "runtime/picturebox.h"
+
+#include "runtime/units.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace rt {
+
+namespace {
+
+QBrush fillBrush(const QColor& colour, FillStyle style)
+{
+    switch (style) {
+    case FillStyle::Solid:
+        return QBrush(colour, Qt::SolidPattern);
+    case FillStyle::Transparent:
+        return Qt::NoBrush;
+    case FillStyle::HorizontalLine:
+        return QBrush(colour, Qt::HorPattern);
+    case FillStyle::VerticalLine:
+        return QBrush(colour, Qt::VerPattern);
+    case FillStyle::UpwardDiagonal:
+        return QBrush(colour, Qt::BDiagPattern);
+    case FillStyle::DownwardDiagonal:
+        return QBrush(colour, Qt::FDiagPattern);
+    case FillStyle::Cross:
+        return QBrush(colour, Qt::CrossPattern);
+    case FillStyle::DiagonalCross:
+        return QBrush(colour, Qt::DiagCrossPattern);
+    }
+    return Qt::NoBrush;
+}
+
+} // namespace
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::setBackColor(const QColor& colour)
+{
+    m_backColor = colour;
+    update();
+}
+
+void PictureBox::setPicture(const QPixmap& picture)
+{
+    m_picture = picture;
+    update();
+}
+
+void PictureBox::setGeometryInTwips(float left, float top, float width, float height)
+{
+    m_left = left;
+    m_top = top;
+    m_width = width;
+    m_height = height;
+    applyGeometry();
+}
+
+void PictureBox::setTop(float top)
+{
+    m_top = top;
+    applyGeometry();
+}
+
+void PictureBox::setHeight(float height)
+{
+    m_height = height;
+    applyGeometry();
+}
+
+void PictureBox::applyGeometry()
+{
+    const int x = pixels(m_left);
+    const int y = pixels(m_top);
+    setGeometry(x, y, pixels(m_left + m_width) - x, pixels(m_top + m_height) - y);
+    if (m_autoRedraw)
+        ensureStrips();
+}
+
+QRect PictureBox::insideRect() const
+{
+    return rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
+}
+
+void PictureBox::setAutoRedraw(bool on)
+{
+    if (on == m_autoRedraw)
+        return;
+    m_autoRedraw = on;
+    m_strips.clear();
+    m_unkept.clear();
+    if (on) {
+        // The kept image is made at the screen's density so pegs stay sharp.
+        m_keptRatio = devicePixelRatioF();
+        ensureStrips();
+    }
+    update();
+}
+
+QImage PictureBox::newStrip(int index) const
+{
+    const int width = std::max(1, insideRect().width());
+    QImage strip(QSize(width, kStripHeight) * m_keptRatio, QImage::Format_RGB32);
+    strip.setDevicePixelRatio(m_keptRatio);
+    QPainter painter(&strip);
+    painter.translate(0, -index * kStripHeight);
+    paintBackground(painter, QRect(0, index * kStripHeight, width, kStripHeight));
+    return strip;
+}
+
+void PictureBox::ensureStrips()
+{
+    const int needed = (std::max(0, insideRect().height()) + kStripHeight - 1) / kStripHeight;
+    while (static_cast<int>(m_strips.size()) < needed)
+        m_strips.push_back(newStrip(static_cast<int>(m_strips.size())));
+}
+
+void PictureBox::paintBackground(QPainter& painter, const QRect& area) const
+{
+    painter.fillRect(area, m_backColor);
+    if (!m_picture.isNull())
+        painter.drawPixmap(0, 0, m_picture);
+}
+
+void PictureBox::paintDisc(QPainter& painter, const Disc& disc) const
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(m_foreColor, 1.0));
+    painter.setBrush(fillBrush(disc.fill, disc.style));
+    painter.setBrushOrigin(0, 0);
+    painter.drawEllipse(disc.centre, disc.radius, disc.radius);
+}
+
+void PictureBox::circle(float x, float y, float radius)
+{
+    const Disc disc{pixelsF(x, y), pixelsF(radius), m_fillColor, m_fillStyle};
+    // The figure with its outline and antialiasing fringe.
+    const qreal reach = disc.radius + 1.5;
+    const QRectF bounds(disc.centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach));
+    const QRect inside(QPoint(0, 0), insideRect().size());
+
+    if (m_autoRedraw) {
+        const int first = std::max(0, int(std::floor(bounds.top() / kStripHeight)));
+        const int last = std::min(int(m_strips.size()) - 1, int(std::floor(bounds.bottom() / kStripHeight)));
+        for (int i = first; i <= last; ++i) {
+            QPainter painter(&m_strips[static_cast<std::size_t>(i)]);
+            painter.translate(0, -i * kStripHeight);
+            painter.setClipRect(inside);
+            paintDisc(painter, disc);
+        }
+    } else {
+        m_unkept.push_back(disc);
+    }
+    update(bounds.translated(kBorder, kBorder).toAlignedRect());
+}
+
+QColor PictureBox::keptPixel(double x, double y) const
+{
+    const QPointF at = pixelsF(x, y) * m_keptRatio;
+    const int row = int(std::floor(at.y()));
+    const int stripRows = int(std::lround(kStripHeight * m_keptRatio));
+    const int index = row / stripRows;
+    if (!m_autoRedraw || row < 0 || index >= int(m_strips.size()))
+        return QColor();
+    return m_strips[static_cast<std::size_t>(index)].pixelColor(int(std::floor(at.x())), row - index * stripRows);
+}
+
+QImage PictureBox::keptImage() const
+{
+    if (!m_autoRedraw)
+        return QImage();
+    const QSize size = insideRect().size();
+    QImage image(size * m_keptRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(m_keptRatio);
+    QPainter painter(&image);
+    for (std::size_t i = 0; i < m_strips.size(); ++i)
+        painter.drawImage(QPointF(0, double(i) * kStripHeight), m_strips[i]);
+    return image;
+}
+
+void PictureBox::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const QRect outer = rect();
+    // The sunken edge: grey and white outside, black and silver inside.
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawLine(outer.topLeft(), outer.topRight());
+    painter.drawLine(outer.topLeft(), outer.bottomLeft());
+    painter.setPen(Qt::white);
+    painter.drawLine(outer.bottomLeft(), outer.bottomRight());
+    painter.drawLine(outer.topRight(), outer.bottomRight());
+    const QRect inner = outer.adjusted(1, 1, -1, -1);
+    painter.setPen(Qt::black);
+    painter.drawLine(inner.topLeft(), inner.topRight());
+    painter.drawLine(inner.topLeft(), inner.bottomLeft());
+    painter.setPen(QColor(192, 192, 192));
+    painter.drawLine(inner.bottomLeft(), inner.bottomRight());
+    painter.drawLine(inner.topRight(), inner.bottomRight());
+
+    const QRect inside = insideRect();
+    if (inside.isEmpty())
+        return;
+    painter.setClipRect(inside.intersected(event->rect()));
+    painter.translate(inside.topLeft());
+    const QRect exposed = event->rect().translated(-inside.topLeft());
+    if (m_autoRedraw) {
+        const int first = std::max(0, exposed.top() / kStripHeight);
+        const int last = std::min(int(m_strips.size()) - 1, exposed.bottom() / kStripHeight);
+        for (int i = first; i <= last; ++i)
+            painter.drawImage(QPointF(0, i * kStripHeight), m_strips[static_cast<std::size_t>(i)]);
+    } else {
+        paintBackground(painter, exposed);
+        for (const Disc& disc : m_unkept)
+            paintDisc(painter, disc);
+        m_unkept.clear();
+    }
+}
+
+} // namespace rt

@@ -1,0 +1,33 @@
+#include "runtime/qtservices.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include <chrono>
+
+namespace rt {
+
+void ClockRandom::randomize()
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto ticks = static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+    std::seed_seq seed{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
+    m_engine.seed(seed);
+}
+
+float ClockRandom::next()
+{
+    // 24 random bits make every single-precision step below 1 equally likely
+    // and can never round up to 1.
+    return static_cast<float>(m_engine() >> 8) / 16777216.0f;
+}
+
+void QtMessageBox::show(const QString& text, const QString& title)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, m_parent);
+    box.exec();
+}
+
+void QtProgramEnd::end() { QCoreApplication::exit(0); }
+
+} // namespace rt

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "runtime/services.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <random>
+
+namespace rt {
+
+// A generator seeded from the system clock, so that runs started at
+// different moments draw different sequences.
+class ClockRandom : public RandomSource
+{
+public:
+    void randomize() override;
+    float next() override;
+
+private:
+    std::mt19937 m_engine;
+};
+
+// QMessageBox: modal over the window it is given, one OK button, no icon.
+class QtMessageBox : public MessageBoxService
+{
+public:
+    void setParentWindow(QWidget* window) { m_parent = window; }
+    void show(const QString& text, const QString& title) override;
+
+private:
+    QPointer<QWidget> m_parent;
+};
+
+// Leaves every running event loop; the process then exits with status 0.
+class QtProgramEnd : public ProgramEndService
+{
+public:
+    void end() override;
+};
+
+} // namespace rt

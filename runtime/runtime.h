@@ -1,0 +1,51 @@
+#pragma once
+
+#include "runtime/services.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace rt {
+
+// The application title, the caption of every message box without one.
+inline const QString kApplicationTitle = QStringLiteral("Cromivo");
+
+// Event delivery and the program-wide services of the form run time.
+//
+// Every event reaches its procedure through dispatch(): one at a time, and
+// never after the program has ended. A run-time error raised by a procedure
+// is reported in a message box and ends the program; no exception leaves
+// dispatch(), so none crosses Qt's event loop.
+class Runtime
+{
+public:
+    Runtime(MessageBoxService& messages, ProgramEndService& programEnd);
+
+    // Runs one event procedure. A call made while another procedure runs
+    // (an event raised by a property set inside it) runs at once, inside
+    // that procedure, and its errors travel to the outer dispatch.
+    void dispatch(const std::function<void()>& procedure);
+
+    // A modal message box; no title means the application title.
+    void msgBox(const QString& text, const QString& title = QString());
+
+    // Ends the program at once: nothing after it runs and no further event
+    // is handled.
+    [[noreturn]] void end();
+
+    // The player closed the window: the program ends, no procedure runs.
+    void windowClosed();
+
+    bool hasEnded() const { return m_ended; }
+
+private:
+    void finish();
+
+    MessageBoxService& m_messages;
+    ProgramEndService& m_programEnd;
+    bool m_ended = false;
+    int m_depth = 0;
+};
+
+} // namespace rt

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "runtime/int16.h"
+
+#include <QColor>
+
+// Where the history board draws, in twips from the inside of the board. The
+// game draws with these and the tests look there.
+namespace board {
+
+inline constexpr float kGuessPegRadius = 270.0f;
+inline constexpr float kScorePegRadius = 90.0f;
+// Each row past the tenth makes the board this much taller.
+inline constexpr rt::Int16 kGrowth = 600;
+
+// Centre y of the pegs of row r (the attempt number, 1 for the first).
+rt::Int16 rowY(rt::Int16 row);
+// Centre x of the guess peg of slot s = 1..5.
+rt::Int16 guessPegX(rt::Int16 slot);
+// Centre x of the score peg at position k = 1..5.
+rt::Int16 scorePegX(rt::Int16 position);
+
+// Drawing colours of the colour numbers 1..4 and of the score pegs.
+inline const QColor kRed{255, 0, 0};
+inline const QColor kGreen{0, 255, 0};
+inline const QColor kBlue{0, 0, 255};
+inline const QColor kYellow{255, 255, 0};
+inline const QColor kBlack{0, 0, 0};
+inline const QColor kWhite{255, 255, 255};
+
+} // namespace board

@@ -1,0 +1,153 @@
+#include "window/form1window.h"
+
+#include "artwork/artwork.h"
+#include "runtime/units.h"
+#include "window/pictures.h"
+
+namespace window {
+
+namespace {
+
+QFont fontOf(const QString& family, double points, bool bold = false)
+{
+    QFont font(family);
+    font.setPixelSize(rt::fontPixels(points));
+    font.setBold(bold);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+} // namespace
+
+Form1Window::Form1Window(rt::Runtime& runtime, Form1Events& events) : rt::Form(runtime)
+{
+    const Pictures& pictures = Pictures::get();
+
+    // The form's own properties; controls without a font of their own use
+    // the run time's default font.
+    setCaption(QStringLiteral("CROMIVO"));
+    setClientSizeInTwips(9504, 6492);
+    setBackColor(rt::oleColour(0x00FFFFC0));
+    setPicture(pictures.background);
+    setWindowIcon(pictures.windowIcon);
+    setFont(fontOf(QStringLiteral("MS Sans Serif"), 8.25));
+
+    // The controls in stored order, front-most first.
+    ChkMantieni = new rt::CheckBox(this);
+    rt::placeInTwips(ChkMantieni, 480, 3240, 3735, 255);
+    ChkMantieni->setCaption(QStringLiteral("Mantieni colori precedenti"));
+    ChkMantieni->setBackColor(rt::oleColour(0x00F3C9CF));
+    ChkMantieni->setValue(0);
+    ChkMantieni->setPicture(pictures.background);
+    ChkMantieni->setMaskColor(rt::oleColour(0x00FFFF00));
+
+    VScroll1 = new rt::VScrollBar(this);
+    rt::placeInTwips(VScroll1, 9500, 0, 375, 6500);
+    VScroll1->setMinimum(0);
+    VScroll1->setMax(0);
+    VScroll1->setValue(0);
+    VScroll1->setSingleStep(100);
+    VScroll1->setPageStep(600);
+
+    Command1 = new rt::CommandButton(this);
+    rt::placeInTwips(Command1, 2400, 5760, 1455, 372);
+    Command1->setCaption(QStringLiteral("CHEAT"));
+    Command1->setFont(fontOf(QStringLiteral("Times New Roman"), 12, true));
+
+    Text6 = new rt::TextBox(this);
+    rt::placeInTwips(Text6, 360, 5760, 1815, 408);
+    Text6->setFont(fontOf(QStringLiteral("Arial"), 12, true));
+
+    rt::TextBox** codeBoxes[] = {&Text1, &Text2, &Text3, &Text4, &Text5};
+    for (int n = 5; n >= 1; --n) {
+        auto* box = new rt::TextBox(this);
+        rt::placeInTwips(box, 840 * (n - 1), 1080, 615, 285);
+        box->setVisible(false);
+        box->setText(QStringLiteral("Text%1").arg(n));
+        *codeBoxes[n - 1] = box;
+    }
+
+    CmdUscita = new rt::CommandButton(this);
+    rt::placeInTwips(CmdUscita, 1320, 4800, 1575, 495);
+    CmdUscita->setCaption(QStringLiteral("EXIT"));
+    CmdUscita->setFont(fontOf(QStringLiteral("MS Sans Serif"), 18));
+    setCancelButton(CmdUscita);
+
+    CmdVerifica = new rt::CommandButton(this);
+    rt::placeInTwips(CmdVerifica, 720, 3840, 2655, 615);
+    CmdVerifica->setCaption(QStringLiteral("VERIFICA"));
+    CmdVerifica->setFont(fontOf(QStringLiteral("MS Sans Serif"), 13.8));
+    setDefaultButton(CmdVerifica);
+
+    PicPrecedente = new rt::PictureBox(this);
+    PicPrecedente->setGeometryInTwips(4440, 0, 5100, 6500);
+    PicPrecedente->setBackColor(rt::oleColour(0x00C0C0C0));
+    PicPrecedente->setPicture(pictures.background);
+
+    Picture1 = new rt::PictureBox(this);
+    Picture1->setGeometryInTwips(4200, 840, 135, 15);
+
+    // Image controls are created in stored order too; their arrays are
+    // filled by index.
+    rt::Image* store[5];
+    for (int n = 4; n >= 0; --n) {
+        auto* image = new rt::Image(this, n);
+        rt::placeInTwips(image, 840 * n, 2760, 384, 384);
+        image->setVisible(false);
+        image->setPicture(pictures.slotArt[n]);
+        store[n] = image;
+    }
+    for (int n = 0; n <= 4; ++n)
+        ImgOgCol.add(n, store[n]);
+
+    rt::Image* tiles[5] = {};
+    for (int n = 4; n >= 1; --n) {
+        auto* tile = new rt::Image(this, n);
+        rt::placeInTwips(tile, 240 + 960 * (n - 1), 1680, 384, 384);
+        tile->setPicture(pictures.tileArt[n]);
+        tile->setAutomaticDrag(pictures.pointers[n], artwork::pointerHotSpot(32));
+        rt::setTag(tile, QString::number(n));
+        tiles[n] = tile;
+    }
+    for (int n = 1; n <= 4; ++n)
+        ImgColore.add(n, tiles[n]);
+
+    rt::Image* slots[6] = {};
+    auto makeSlot = [&](int n) {
+        auto* slot = new rt::Image(this, n);
+        rt::placeInTwips(slot, 840 * (n - 1), 480, 615, 615);
+        rt::setTag(slot, QStringLiteral("0"));
+        slot->onDragDrop([this, &events, n](rt::Image* source, float x, float y) {
+            this->runtime().dispatch([&events, n, source, x, y] {
+                events.ImgOggetto_DragDrop(static_cast<rt::Int16>(n), *source, x, y);
+            });
+        });
+        slots[n] = slot;
+    };
+    for (int n = 5; n >= 2; --n)
+        makeSlot(n);
+    Image2 = new rt::Image(this);
+    rt::placeInTwips(Image2, 840, 840, 15, 375);
+    makeSlot(1);
+    for (int n = 1; n <= 5; ++n)
+        ImgOggetto.add(n, slots[n]);
+
+    arrangeStacking({ChkMantieni, VScroll1, Command1, Text6, Text5, Text4, Text3, Text2, Text1, CmdUscita,
+                     CmdVerifica, PicPrecedente, Picture1, &ImgOgCol(4), &ImgOgCol(3), &ImgOgCol(2),
+                     &ImgOgCol(1), &ImgOgCol(0), &ImgColore(4), &ImgColore(3), &ImgColore(2), &ImgColore(1),
+                     &ImgOggetto(5), &ImgOggetto(4), &ImgOggetto(3), &ImgOggetto(2), Image2, &ImgOggetto(1)});
+    arrangeTabOrder({Picture1, PicPrecedente, CmdVerifica, CmdUscita, Text1, Text2, Text3, Text4, Text5, Text6,
+                     Command1, VScroll1, ChkMantieni});
+
+    // Event bindings; no other event of the window or its controls is handled.
+    onLoad([&events] { events.Form_Load(); });
+    onActivate([&events] { events.Form_Activate(); });
+    connect(CmdVerifica, &QPushButton::clicked, this, event([&events] { events.CmdVerifica_Click(); }));
+    connect(Command1, &QPushButton::clicked, this, event([&events] { events.Command1_Click(); }));
+    connect(CmdUscita, &QPushButton::clicked, this, event([&events] { events.CmdUscita_Click(); }));
+    connect(VScroll1, &QScrollBar::valueChanged, this, event([&events] { events.VScroll1_Change(); }));
+}
+
+} // namespace window

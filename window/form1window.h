@@ -1,0 +1,52 @@
+#pragma once
+
+#include "runtime/controls.h"
+#include "runtime/form.h"
+#include "runtime/picturebox.h"
+
+namespace window {
+
+// The event procedures the window raises. The window knows nothing else of
+// the game.
+class Form1Events
+{
+public:
+    virtual ~Form1Events() = default;
+    virtual void Form_Load() = 0;
+    virtual void Form_Activate() = 0;
+    virtual void CmdVerifica_Click() = 0;
+    virtual void ImgOggetto_DragDrop(rt::Int16 Index, rt::Image& Source, float X, float Y) = 0;
+    virtual void Command1_Click() = 0;
+    virtual void CmdUscita_Click() = 0;
+    virtual void VScroll1_Change() = 0;
+};
+
+// The main window, built from its description: every control at its place
+// with its stored properties, stacking, tab order, keys, drag arrangement
+// and event bindings. Controls keep the names the procedures use.
+class Form1Window : public rt::Form
+{
+    Q_OBJECT
+public:
+    Form1Window(rt::Runtime& runtime, Form1Events& events);
+
+    rt::CheckBox* ChkMantieni;
+    rt::VScrollBar* VScroll1;
+    rt::CommandButton* Command1;
+    rt::TextBox* Text6;
+    rt::TextBox* Text5;
+    rt::TextBox* Text4;
+    rt::TextBox* Text3;
+    rt::TextBox* Text2;
+    rt::TextBox* Text1;
+    rt::CommandButton* CmdUscita;
+    rt::CommandButton* CmdVerifica;
+    rt::PictureBox* PicPrecedente;
+    rt::PictureBox* Picture1;
+    rt::ControlArray<rt::Image> ImgOgCol;   // 0..4, the artwork store
+    rt::ControlArray<rt::Image> ImgColore;  // 1..4, the colour tiles
+    rt::ControlArray<rt::Image> ImgOggetto; // 1..5, the guess slots
+    rt::Image* Image2;
+};
+
+} // namespace window

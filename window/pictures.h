@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+namespace window {
+
+// The window's pictures, each decoded once on first use and shared.
+struct Pictures
+{
+    QPixmap background;
+    QPixmap slotArt[5];  // slot artwork 0..4
+    QPixmap tileArt[5];  // tile artwork 1..4 (index 0 unused)
+    QPixmap pointers[5]; // drag pointers 1..4, 32 x 32 (index 0 unused)
+    QIcon windowIcon;
+
+    static const Pictures& get();
+};
+
+} // namespace window
