@@ -4,7 +4,9 @@
 #include "runtime/form.h"
 #include "runtime/units.h"
 
+#include <QCursor>
 #include <QDrag>
+#include <QGuiApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -97,15 +99,19 @@ void Image::mousePressEvent(QMouseEvent* event)
     }
     auto* drag = new QDrag(this);
     drag->setMimeData(m_form->createDragData(this));
-    // The drag icon follows the pointer with its hot spot on it; the system
-    // pointer itself is hidden so that the icon is the pointer.
-    drag->setPixmap(m_dragIcon);
-    drag->setHotSpot(m_hotSpot);
-    QPixmap hidden(1, 1);
-    hidden.fill(Qt::transparent);
-    for (Qt::DropAction action : {Qt::CopyAction, Qt::MoveAction, Qt::LinkAction})
-        drag->setDragCursor(hidden, action);
+    // The drag icon is the mouse pointer, with its own hot spot. Qt would make
+    // a drag cursor with its hot spot in the middle, but it leaves an override
+    // cursor alone while that shows the very pixmap it was given for the
+    // action; giving the icon for every action, even none, keeps ours up.
+    for (Qt::DropAction action : {Qt::CopyAction, Qt::MoveAction, Qt::LinkAction, Qt::IgnoreAction})
+        drag->setDragCursor(m_dragIcon, action);
+    QPixmap nothing(1, 1);
+    nothing.fill(Qt::transparent);
+    drag->setPixmap(nothing);
+    drag->setHotSpot(QPoint(0, 0));
+    QGuiApplication::setOverrideCursor(QCursor(m_dragIcon, m_hotSpot.x(), m_hotSpot.y()));
     drag->exec(Qt::CopyAction);
+    QGuiApplication::restoreOverrideCursor();
 }
 
 void Image::dragEnterEvent(QDragEnterEvent* event)

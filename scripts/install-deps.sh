@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6test6
   fonts-liberation2 fontconfig
   xvfb xauth xdotool x11-utils imagemagick
-  libx11-dev libxtst-dev
+  libx11-dev libxtst-dev libxfixes-dev
   desktop-file-utils appstream dpkg-dev file
 )
 
