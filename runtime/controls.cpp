@@ -57,7 +57,11 @@ void CheckBox::setBackColor(const QColor& colour)
     setAutoFillBackground(true);
 }
 
-VScrollBar::VScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) { setTracking(false); }
+VScrollBar::VScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent)
+{
+    setTracking(false);
+    setFocusPolicy(Qt::StrongFocus);
+}
 
 Image::Image(Form* form, int index) : QWidget(form), m_form(form), m_index(index) {}
 

@@ -1,0 +1,153 @@
+#!/usr/bin/env python3
+"""Writes the pixel-art icons of the game as XPM files into artwork/.
+
+Each picture is drawn once below as a master grid of letters; a letter names
+a role in the drawing (outline, body, shade, paint, ...) rather than a colour.
+The variants of a picture (the five slot cars, the four paint cans, the four
+pencils) are the same master with a different role-to-colour table, so they
+stay identical but for colour.
+
+Run: python3 artwork/tools/make_icons.py
+It is an authoring tool only; the build embeds the XPM files it writes.
+"""
+import pathlib
+import sys
+
+OUT = pathlib.Path(__file__).resolve().parent.parent
+
+# The 16 colours of the VGA palette, the only ones the icons use.
+VGA = {
+    "black": "#000000", "maroon": "#800000", "darkgreen": "#008000",
+    "olive": "#808000", "navy": "#000080", "purple": "#800080",
+    "teal": "#008080", "silver": "#C0C0C0", "grey": "#808080",
+    "red": "#FF0000", "green": "#00FF00", "yellow": "#FFFF00",
+    "blue": "#0000FF", "magenta": "#FF00FF", "cyan": "#00FFFF",
+    "white": "#FFFFFF",
+}
+
+
+def grid_of(text, width, height):
+    rows = text.strip("\n").split("\n")
+    rows += ["." * width] * (height - len(rows))
+    for y, row in enumerate(rows):
+        if len(row) != width:
+            sys.exit(f"row {y} is {len(row)} wide, not {width}:\n{row}")
+    if len(rows) != height:
+        sys.exit(f"{len(rows)} rows, not {height}")
+    return rows
+
+
+def write_xpm(filename, grid, roles):
+    """Writes grid with roles: letter -> VGA colour name, or None for a
+    transparent pixel."""
+    for y, row in enumerate(grid):
+        for x, ch in enumerate(row):
+            if ch not in roles:
+                sys.exit(f"{filename}: unknown letter {ch!r} at ({x}, {y})")
+    letters = sorted({ch for row in grid for ch in row})
+    name = filename.replace("-", "_").replace(".xpm", "")
+    lines = ["/* XPM */", f"static const char *{name}[] = {{",
+             f"\"{len(grid[0])} {len(grid)} {len(letters)} 1 \","]
+    for ch in letters:
+        colour = roles[ch]
+        lines.append(f"\"{ch} c {'None' if colour is None else VGA[colour]}\",")
+    for y, row in enumerate(grid):
+        lines.append(f"\"{row}\"" + ("," if y + 1 < len(grid) else ""))
+    lines.append("};")
+    (OUT / filename).write_text("\n".join(lines) + "\n")
+
+
+# --- Slot: a small car seen three-quarters from the front -----------------
+# The car fills rows 0..18; the rows below stay clear.
+# K outline, W highlight, B body, D body shade, T glass, C glass glare,
+# L headlight, g hub and bumper, . transparent.
+CAR = grid_of("""
+........KKKKKKKKKKKKKKKKK.......
+.......KWWWWBBBBBBBBBBBBBK......
+......KCCTTTTTTBTTTTTTBTTTK.....
+.....KCTTTTTTTBTTTTTTTBTTTTK....
+....KCTTTTTTTBTTTTTTTTBTTTTTK...
+...KTTTTTTTTBTTTTTTTTTBTTTTTTK..
+..KKKKKKKKKKBKKKKKKKKKKKKKKKKKK.
+.KWWWWWWWWWWWWWWWWWWWWWWWWWWWWK.
+KBBBBBBBBBBBKBBBBBBBBBBBBBBBBDK.
+KLLBKDKDKBLLKBBBBBBBDBBBBBBBBDK.
+KLLBKDKDKBLLKBBBBDDBDBBBBBBBBDK.
+KBBBBBBBBBBBKBBBBBBBDBBBBBBBBDK.
+KgggggggggggKKKKKKKDDDDDKKKKKKK.
+KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK.
+.KKKK........KKKKKK.....KKKKKK..
+KKggKK.......KKggKK.....KKggKK..
+KgWWgK.......KgWWgK.....KgWWgK..
+KKggKK.......KKggKK.....KKggKK..
+.KKKK.........KKKK.......KKKK...
+""", 32, 32)
+
+CAR_COLOURS = {  # slot index: (body, shade); 0 is the empty slot
+    0: ("silver", "grey"),
+    1: ("red", "maroon"),
+    2: ("green", "darkgreen"),
+    3: ("blue", "navy"),
+    4: ("yellow", "silver"),
+}
+
+# --- Tile: a paint can with a brush standing in it ------------------------
+# K outline, W highlight, s metal, g metal shade, H brush handle,
+# P paint, Q paint second shade, R puddle, S puddle second shade.
+CAN = grid_of("""
+..............KK.KKK.K..........
+.............KPPKPPPKPK.........
+.............KPPPPPQPPK.........
+..............KPPPQPPK..........
+..............KPPQPPPK..........
+...............KPQPPK...........
+...............KWssgK...........
+...............KWssgK...........
+...............KKKKKK...........
+................KHHK............
+................KHHK............
+.........KKKKKKKKHHKKKK.........
+.......KKggggggKHHKggggKK.......
+......KPPPPPPPPPKHHKPPPPsK......
+......KPPPPPPPPPQQQQPPPPsK......
+......KPPPWsssPPPsssssgggK......
+......KPPPggggPPgggggggggK......
+......KPPPWWsssPsssssggggK......
+......KPPsWWsssPsssssggggK......
+......KPPsWWssPPsssssggggK......
+......KPPsWWssPPsssssggggK......
+.....KPPPPWWsssssssssggggK......
+......KPPPWWsssssssssggggK......
+......KPPsWWsssssssssggggK......
+......KPgggggggggggggggggK......
+......KPssWWsssssssssggggK......
+...KKKKPPsWWsssssssssggggKKK....
+.KKRRRRPKKKKKKKKKKKKKKKKKRRRKK..
+KRRSSRRRRRRRRRRRRRRRRRRRRRRRRRK.
+KRRRRRRRRRRRRRRRRRRRRRRRRRRRRK..
+.KKRRRRRRRRRRRRRRRRRRRRRRRKKK...
+...KKKKKKKKKKKKKKKKKKKKKKK......
+""", 32, 32)
+
+CAN_COLOURS = {  # tile index: (paint, paint second, puddle, puddle second)
+    1: ("red", "maroon", "red", "maroon"),
+    2: ("darkgreen", "green", "darkgreen", "green"),
+    3: ("blue", "navy", "blue", "navy"),
+    4: ("yellow", "olive", "silver", "white"),
+}
+
+
+def main():
+    for n, (body, shade) in CAR_COLOURS.items():
+        write_xpm(f"slot{n}.xpm", CAR, {
+            ".": None, "K": "black", "W": "white", "B": body, "D": shade,
+            "T": "teal", "C": "cyan", "L": "white", "g": "grey"})
+    for n, (paint, paint2, puddle, puddle2) in CAN_COLOURS.items():
+        write_xpm(f"tile{n}.xpm", CAN, {
+            ".": None, "K": "black", "W": "white", "s": "silver",
+            "g": "grey", "H": "olive", "P": paint, "Q": paint2,
+            "R": puddle, "S": puddle2})
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,446 @@
+#include "runtime/fonts.h"
+#include "runtime/qtservices.h"
+#include "support/drops.h"
+#include "support/recorders.h"
+#include "window/form1window.h"
+
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using rt::Int16;
+
+namespace {
+
+// Records which events the window raised, and when.
+struct RecordedEvents : window::Form1Events
+{
+    QStringList order;
+    bool visibleAtLoad = true;
+    window::Form1Window* window = nullptr;
+    struct Drop
+    {
+        int index;
+        rt::Image* source;
+        float x, y;
+    };
+    QList<Drop> drops;
+
+    void Form_Load() override
+    {
+        order << "Load";
+        visibleAtLoad = window && window->isVisible();
+    }
+    void Form_Activate() override { order << "Activate"; }
+    void CmdVerifica_Click() override { order << "CmdVerifica_Click"; }
+    void ImgOggetto_DragDrop(Int16 Index, rt::Image& Source, float X, float Y) override
+    {
+        order << "ImgOggetto_DragDrop";
+        drops.append({Index, &Source, X, Y});
+    }
+    void Command1_Click() override { order << "Command1_Click"; }
+    void CmdUscita_Click() override { order << "CmdUscita_Click"; }
+    void VScroll1_Change() override { order << "VScroll1_Change"; }
+};
+
+// A window with recorders for every outside service.
+struct Fixture
+{
+    RecordingMessageBox messages;
+    RecordingProgramEnd programEnd;
+    rt::Runtime runtime{messages, programEnd};
+    RecordedEvents events;
+    window::Form1Window window{runtime, events};
+
+    Fixture() { events.window = &window; }
+
+    void start()
+    {
+        window.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+};
+
+QWidget* controlNamed(window::Form1Window& w, const QString& name)
+{
+    const QHash<QString, QWidget*> byName = {
+        {"ChkMantieni", w.ChkMantieni}, {"VScroll1", w.VScroll1},     {"Command1", w.Command1},
+        {"Text6", w.Text6},             {"Text5", w.Text5},           {"Text4", w.Text4},
+        {"Text3", w.Text3},             {"Text2", w.Text2},           {"Text1", w.Text1},
+        {"CmdUscita", w.CmdUscita},     {"CmdVerifica", w.CmdVerifica}, {"PicPrecedente", w.PicPrecedente},
+        {"Picture1", w.Picture1},       {"Image2", w.Image2},
+    };
+    if (byName.contains(name))
+        return byName[name];
+    const int index = name.back().digitValue();
+    if (name.startsWith("ImgOgCol"))
+        return &w.ImgOgCol(index);
+    if (name.startsWith("ImgColore"))
+        return &w.ImgColore(index);
+    return &w.ImgOggetto(index);
+}
+
+// The controls in stored order, front-most first.
+const QStringList kStoredOrder = {
+    "ChkMantieni", "VScroll1",     "Command1",     "Text6",        "Text5",        "Text4",        "Text3",
+    "Text2",       "Text1",        "CmdUscita",    "CmdVerifica",  "PicPrecedente", "Picture1",    "ImgOgCol4",
+    "ImgOgCol3",   "ImgOgCol2",    "ImgOgCol1",    "ImgOgCol0",    "ImgColore4",   "ImgColore3",   "ImgColore2",
+    "ImgColore1",  "ImgOggetto5",  "ImgOggetto4",  "ImgOggetto3",  "ImgOggetto2",  "Image2",       "ImgOggetto1",
+};
+
+} // namespace
+
+class TestForm1Window : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { rt::registerFontSubstitutes(); }
+    void geometryAndVisibility_data();
+    void geometryAndVisibility();
+    void captionsAndFonts_data();
+    void captionsAndFonts();
+    void formAndColours();
+    void storedPropertiesOfTheGame();
+    void stackingFollowsStoredOrder();
+    void tabOrder();
+    void enterPressesDefaultButton();
+    void escapePressesCancelButtonAnywhere();
+    void closingTheWindowEndsTheProgram();
+    void loadOnceBeforeShowActivateOnce();
+    void tileDropsReachTheSlotHandler();
+    void foreignAndMisplacedDropsChangeNothing();
+    void backgroundShowsThroughSlotArtwork();
+};
+
+void TestForm1Window::geometryAndVisibility_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<bool>("visible");
+
+    // Pixels at 12 twips each, edges rounded.
+    QTest::newRow("ChkMantieni") << "ChkMantieni" << QRect(40, 270, 311, 21) << true;
+    QTest::newRow("VScroll1") << "VScroll1" << QRect(792, 0, 31, 542) << true;
+    QTest::newRow("Command1") << "Command1" << QRect(200, 480, 121, 31) << true;
+    QTest::newRow("Text6") << "Text6" << QRect(30, 480, 151, 34) << true;
+    QTest::newRow("Text1") << "Text1" << QRect(0, 90, 51, 24) << false;
+    QTest::newRow("Text2") << "Text2" << QRect(70, 90, 51, 24) << false;
+    QTest::newRow("Text3") << "Text3" << QRect(140, 90, 51, 24) << false;
+    QTest::newRow("Text4") << "Text4" << QRect(210, 90, 51, 24) << false;
+    QTest::newRow("Text5") << "Text5" << QRect(280, 90, 51, 24) << false;
+    QTest::newRow("CmdUscita") << "CmdUscita" << QRect(110, 400, 131, 41) << true;
+    QTest::newRow("CmdVerifica") << "CmdVerifica" << QRect(60, 320, 221, 51) << true;
+    QTest::newRow("PicPrecedente") << "PicPrecedente" << QRect(370, 0, 425, 542) << true;
+    QTest::newRow("Picture1") << "Picture1" << QRect(350, 70, 11, 1) << true;
+    for (int n = 0; n <= 4; ++n)
+        QTest::addRow("ImgOgCol(%d)", n) << QString("ImgOgCol%1").arg(n) << QRect(70 * n, 230, 32, 32) << false;
+    for (int n = 1; n <= 4; ++n)
+        QTest::addRow("ImgColore(%d)", n) << QString("ImgColore%1").arg(n) << QRect(20 + 80 * (n - 1), 140, 32, 32)
+                                          << true;
+    // A slot keeps its stored size until it gets a picture.
+    for (int n = 1; n <= 5; ++n)
+        QTest::addRow("ImgOggetto(%d)", n) << QString("ImgOggetto%1").arg(n) << QRect(70 * (n - 1), 40, 51, 51)
+                                           << true;
+    QTest::newRow("Image2") << "Image2" << QRect(70, 70, 1, 31) << true;
+}
+
+void TestForm1Window::geometryAndVisibility()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, rect);
+    QFETCH(bool, visible);
+
+    Fixture f;
+    f.start();
+    QWidget* control = controlNamed(f.window, name);
+    QCOMPARE(control->geometry(), rect);
+    QCOMPARE(control->isVisible(), visible);
+}
+
+void TestForm1Window::captionsAndFonts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+
+    // A point is 20 twips: 8.25 pt default, 12, 13.8 and 18 pt.
+    QTest::newRow("ChkMantieni") << "ChkMantieni" << "Mantieni colori precedenti" << "MS Sans Serif" << 14 << false;
+    QTest::newRow("Command1") << "Command1" << "CHEAT" << "Times New Roman" << 20 << true;
+    QTest::newRow("Text6") << "Text6" << "" << "Arial" << 20 << true;
+    QTest::newRow("Text1") << "Text1" << "Text1" << "MS Sans Serif" << 14 << false;
+    QTest::newRow("Text5") << "Text5" << "Text5" << "MS Sans Serif" << 14 << false;
+    QTest::newRow("CmdUscita") << "CmdUscita" << "EXIT" << "MS Sans Serif" << 30 << false;
+    QTest::newRow("CmdVerifica") << "CmdVerifica" << "VERIFICA" << "MS Sans Serif" << 23 << false;
+}
+
+void TestForm1Window::captionsAndFonts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, family);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+
+    Fixture f;
+    QWidget* control = controlNamed(f.window, name);
+    const QString shown = control->property("text").toString();
+    QCOMPARE(shown, text);
+    const QFont font = control->font();
+    QCOMPARE(font.family(), family);
+    QCOMPARE(font.pixelSize(), pixelSize);
+    QCOMPARE(font.bold(), bold);
+    QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
+    // The substitute is a font that is really there.
+    QVERIFY2(QFontInfo(font).family().startsWith("Liberation"), qPrintable(QFontInfo(font).family()));
+}
+
+void TestForm1Window::formAndColours()
+{
+    Fixture f;
+    f.start();
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("CROMIVO"));
+    QCOMPARE(f.window.size(), QSize(792, 541));
+    QVERIFY(!f.window.windowIcon().isNull());
+
+    const QImage shot = f.window.grab().toImage();
+    // The background image covers the client area from its top-left corner;
+    // the pale paper, not the light cyan back colour, shows at both corners.
+    for (QPoint at : {QPoint(1, 1), QPoint(360, 530)}) {
+        const QColor c = shot.pixelColor(at);
+        QVERIFY2(c.blue() > c.red() && c != QColor(192, 255, 255), qPrintable(c.name()));
+    }
+    QCOMPARE(f.window.ChkMantieni->palette().color(QPalette::Window), QColor(207, 201, 243));
+    QCOMPARE(shot.pixelColor(f.window.ChkMantieni->geometry().topRight() + QPoint(-3, 3)), QColor(207, 201, 243));
+    QCOMPARE(f.window.ChkMantieni->maskColor(), QColor(0, 255, 255));
+    QVERIFY(!f.window.ChkMantieni->picture().isNull());
+    QCOMPARE(f.window.PicPrecedente->backColor(), QColor(192, 192, 192));
+    QVERIFY(!f.window.PicPrecedente->picture().isNull());
+}
+
+void TestForm1Window::storedPropertiesOfTheGame()
+{
+    Fixture f;
+    auto& w = f.window;
+    QCOMPARE(w.ChkMantieni->value(), Int16(0));
+    QCOMPARE(w.VScroll1->minimum(), 0);
+    QCOMPARE(w.VScroll1->max(), Int16(0));
+    QCOMPARE(w.VScroll1->value(), Int16(0));
+    QCOMPARE(w.VScroll1->singleStep(), 100);
+    QCOMPARE(w.VScroll1->pageStep(), 600);
+    QVERIFY(!w.VScroll1->hasTracking());
+    for (int n = 1; n <= 4; ++n) {
+        QCOMPARE(rt::readMember(&w.ImgColore(n), "Tag"), rt::Variant(QString::number(n)));
+        QVERIFY(w.ImgColore(n).dragsAutomatically());
+        QVERIFY(!w.ImgColore(n).acceptDrops());
+    }
+    for (int n = 1; n <= 5; ++n) {
+        QCOMPARE(rt::readMember(&w.ImgOggetto(n), "Tag"), rt::Variant(QStringLiteral("0")));
+        QVERIFY(w.ImgOggetto(n).picture().isNull());
+        QVERIFY(!w.ImgOggetto(n).dragsAutomatically());
+    }
+    for (int n = 0; n <= 4; ++n)
+        QCOMPARE(w.ImgOgCol(n).picture().size(), QSize(32, 32));
+    QVERIFY(w.Image2->picture().isNull());
+    QVERIFY(!w.PicPrecedente->autoRedraw());
+}
+
+void TestForm1Window::stackingFollowsStoredOrder()
+{
+    Fixture f;
+    // Among siblings, later children are painted on top.
+    const QObjectList children = f.window.children();
+    auto depth = [&](const QString& name) { return children.indexOf(controlNamed(f.window, name)); };
+    for (int i = 1; i < kStoredOrder.size(); ++i)
+        QVERIFY2(depth(kStoredOrder[i - 1]) > depth(kStoredOrder[i]), qPrintable(kStoredOrder[i]));
+    // Every windowed control is in front of every image.
+    QVERIFY(depth("Picture1") > depth("ImgOgCol4"));
+}
+
+void TestForm1Window::tabOrder()
+{
+    Fixture f;
+    f.start();
+    auto& w = f.window;
+    QCOMPARE(QApplication::focusWidget(), w.Picture1);
+
+    // Tab follows TabIndex and skips the hidden code boxes.
+    const QList<QWidget*> expected = {w.PicPrecedente, w.CmdVerifica, w.CmdUscita, w.Text6,
+                                      w.Command1,      w.VScroll1,    w.ChkMantieni, w.Picture1};
+    for (QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    // Once shown, the code boxes join the order at their place.
+    for (auto* box : {w.Text1, w.Text2, w.Text3, w.Text4, w.Text5})
+        box->setVisible(true);
+    w.CmdUscita->setFocus();
+    for (QWidget* next : {static_cast<QWidget*>(w.Text1), static_cast<QWidget*>(w.Text2)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+}
+
+void TestForm1Window::enterPressesDefaultButton()
+{
+    Fixture f;
+    f.start();
+    auto& w = f.window;
+    const int before = int(f.events.order.size());
+    auto raised = [&] { return f.events.order.mid(before); };
+
+    w.CmdVerifica->setEnabled(false);
+    w.Text6->setFocus();
+    QTest::keyClick(w.Text6, Qt::Key_Return);
+    QCOMPARE(raised(), QStringList());
+
+    w.CmdVerifica->setEnabled(true);
+    QTest::keyClick(w.Text6, Qt::Key_Return);
+    QTest::keyClick(w.Text6, Qt::Key_Enter);
+    QCOMPARE(raised(), (QStringList{"CmdVerifica_Click", "CmdVerifica_Click"}));
+
+    // Enter on another command button presses that button instead.
+    w.Command1->setFocus();
+    QTest::keyClick(w.Command1, Qt::Key_Return);
+    QCOMPARE(raised().last(), QStringLiteral("Command1_Click"));
+
+    // From a control that is not a button, the default button again.
+    w.ChkMantieni->setFocus();
+    QTest::keyClick(w.ChkMantieni, Qt::Key_Return);
+    QCOMPARE(raised().last(), QStringLiteral("CmdVerifica_Click"));
+}
+
+void TestForm1Window::escapePressesCancelButtonAnywhere()
+{
+    for (const char* focus : {"Text6", "CmdVerifica", "ChkMantieni", "Picture1"}) {
+        Fixture f;
+        f.start();
+        QWidget* control = controlNamed(f.window, focus);
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Escape);
+        QCOMPARE(f.events.order.last(), QStringLiteral("CmdUscita_Click"));
+    }
+}
+
+void TestForm1Window::closingTheWindowEndsTheProgram()
+{
+    Fixture f;
+    f.start();
+    const qsizetype before = f.events.order.size();
+    QVERIFY(f.window.close());
+    QCOMPARE(f.programEnd.ends, 1);
+    QVERIFY(f.messages.shown.isEmpty());
+    QCOMPARE(f.events.order.size(), before);
+    // Nothing is handled after the end.
+    f.window.CmdVerifica->click();
+    QCOMPARE(f.events.order.size(), before);
+}
+
+void TestForm1Window::loadOnceBeforeShowActivateOnce()
+{
+    rt::QtMessageBox messages;
+    RecordingProgramEnd programEnd;
+    rt::Runtime runtime(messages, programEnd);
+    RecordedEvents events;
+    window::Form1Window w(runtime, events);
+    events.window = &w;
+    messages.setParentWindow(&w);
+
+    w.start();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(events.order, (QStringList{"Load", "Activate"}));
+    QVERIFY(!events.visibleAtLoad);
+
+    // A real message box takes the activation away and gives it back.
+    QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
+    runtime.dispatch([&] { runtime.msgBox(QStringLiteral("HAI SBAGLIATO")); });
+    w.Text6->setFocus();
+    w.CmdUscita->setFocus();
+    w.activateWindow();
+    QApplication::processEvents();
+    w.hide();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(events.order, (QStringList{"Load", "Activate"}));
+}
+
+void TestForm1Window::tileDropsReachTheSlotHandler()
+{
+    Fixture f;
+    f.start();
+    auto& w = f.window;
+    QVERIFY(dropTile(w, w.ImgColore(3), &w.ImgOggetto(2), QPoint(10, 20)));
+    QVERIFY(dropTile(w, w.ImgColore(1), &w.ImgOggetto(5)));
+    QCOMPARE(f.events.drops.size(), 2);
+    QCOMPARE(f.events.drops[0].index, 2);
+    QCOMPARE(f.events.drops[0].source, &w.ImgColore(3));
+    QCOMPARE(f.events.drops[0].x, 120.0f); // the drop point in twips
+    QCOMPARE(f.events.drops[0].y, 240.0f);
+    QCOMPARE(f.events.drops[1].index, 5);
+    QCOMPARE(f.events.drops[1].source, &w.ImgColore(1));
+}
+
+void TestForm1Window::foreignAndMisplacedDropsChangeNothing()
+{
+    Fixture f;
+    f.start();
+    auto& w = f.window;
+
+    QMimeData text;
+    text.setText(QStringLiteral("1"));
+    QVERIFY(!deliverDrop(&w.ImgOggetto(1), &text));
+
+    // The private format with a token of another window, or a made-up one.
+    RecordingMessageBox otherMessages;
+    RecordingProgramEnd otherEnd;
+    rt::Runtime otherRuntime(otherMessages, otherEnd);
+    RecordedEvents otherEvents;
+    window::Form1Window other(otherRuntime, otherEvents);
+    std::unique_ptr<QMimeData> foreign(other.createDragData(&other.ImgColore(2)));
+    QVERIFY(!deliverDrop(&w.ImgOggetto(1), foreign.get()));
+    QMimeData forged;
+    forged.setData(foreign->formats().first(), "0000:1");
+    QVERIFY(!deliverDrop(&w.ImgOggetto(1), &forged));
+    // Only the window's draggable images are drag sources.
+    std::unique_ptr<QMimeData> fromSlot(w.createDragData(&w.ImgOggetto(3)));
+    QVERIFY(!deliverDrop(&w.ImgOggetto(1), fromSlot.get()));
+
+    // A tile dropped anywhere but on a slot.
+    for (QWidget* target : std::initializer_list<QWidget*>{&w, w.PicPrecedente, w.CmdVerifica, w.Text6,
+                                                          &w.ImgColore(2), w.Image2})
+        dropTile(w, w.ImgColore(1), target);
+
+    QVERIFY(f.events.drops.isEmpty());
+    QCOMPARE(f.events.order, (QStringList{"Load", "Activate"}));
+    QCOMPARE(w.Text6->text(), QString());
+}
+
+void TestForm1Window::backgroundShowsThroughSlotArtwork()
+{
+    Fixture f;
+    f.start();
+    auto& w = f.window;
+    const QImage before = w.grab().toImage();
+    w.ImgOggetto(1).setPicture(w.ImgOgCol(2).picture());
+    const QImage after = w.grab().toImage();
+    const QImage art = w.ImgOgCol(2).picture().toImage();
+    const QPoint origin = w.ImgOggetto(1).pos();
+    int opaque = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const QPoint at = origin + QPoint(x, y);
+            if (qAlpha(art.pixel(x, y)) == 0)
+                QCOMPARE(after.pixel(at), before.pixel(at));
+            else if (++opaque, true)
+                QCOMPARE(after.pixelColor(at), art.pixelColor(x, y));
+        }
+    }
+    QVERIFY(opaque > 0);
+}
+
+QTEST_MAIN(TestForm1Window)
+#include "tst_form1window.moc"
