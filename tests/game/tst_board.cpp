@@ -1,0 +1,279 @@
+#include "support/gamefixture.h"
+
+#include <QDir>
+#include <QPaintEvent>
+
+using board::rowY;
+
+namespace {
+
+const QColor kSilver(192, 192, 192);
+
+bool near(const QColor& a, const QColor& b, int tolerance = 8)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+// Collects the rectangles the board repaints.
+struct PaintSpy : QObject
+{
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// Two wrong guesses for code 12333 that score nothing, to move down the board.
+const QString kCode = QStringLiteral("12333");
+const QString kMiss = QStringLiteral("44444");
+
+} // namespace
+
+class TestBoard : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void solidGuessPeg();
+    void scorePegs();
+    void hatchedPegsAndSolidOverThem();
+    void growth_data();
+    void growth();
+    void earlyRowsComeBackWhenScrolledUp();
+    void pegsDrawnOutOfSightAreKept();
+    void stripBelowTheBackgroundIsSilver();
+    void drawingRepaintsOnlyThePeg();
+    void keptOnlyWithAutoRedraw();
+    void boardPicture();
+};
+
+void TestBoard::solidGuessPeg()
+{
+    GameFixture g(kCode);
+    g.start();
+    const QColor outsideBefore = g.board(390 + 300, 340);
+    g.drop(1, 1);
+
+    QCOMPARE(g.board(390, 340), board::kRed);
+    QCOMPARE(g.board(390 + 200, 340), board::kRed);
+    // The outline: the darkest pixel across the edge is black or nearly so.
+    int darkest = 255;
+    for (int dx = 250; dx <= 290; dx += 4)
+        darkest = std::min(darkest, qGray(g.board(390 + dx, 340).rgb()));
+    QVERIFY2(darkest < 60, qPrintable(QString::number(darkest)));
+    // Just outside, the background as it was.
+    QCOMPARE(g.board(390 + 300, 340), outsideBefore);
+    QCOMPARE(g.board(390, 340 - 300), g.board(390, 340 - 300));
+}
+
+void TestBoard::scorePegs()
+{
+    // Two blacks and a white on row 3.
+    GameFixture g(kCode);
+    g.start();
+    const QColor fourthBefore = g.board(board::scorePegX(4), rowY(3));
+    g.play(kMiss);
+    g.play(kMiss);
+    g.play(QStringLiteral("12144"));
+    QCOMPARE(g.form.Neri, rt::Int16(2));
+    QCOMPARE(g.form.Bianchi, rt::Variant(rt::Int16(1)));
+
+    QCOMPARE(QPoint(board::scorePegX(1), rowY(3)), QPoint(3625, 1540));
+    QCOMPARE(g.board(3625, 1540), board::kBlack);
+    QCOMPARE(g.board(3850, 1540), board::kBlack);
+    QCOMPARE(g.board(4075, 1540), board::kWhite);
+    QCOMPARE(g.board(4075 + 60, 1540), board::kWhite);
+    QCOMPARE(g.board(4300, 1540), fourthBefore);
+    // A score of nothing draws nothing.
+    QCOMPARE(g.board(3625, rowY(1)), g.board(3625, rowY(1) - 200));
+}
+
+void TestBoard::hatchedPegsAndSolidOverThem()
+{
+    GameFixture g(QStringLiteral("21133"));
+    g.start();
+    g.w().ChkMantieni->setValue(1);
+    g.play(QStringLiteral("31412"));
+    QCOMPARE(g.form.Tentativo, rt::Int16(2));
+
+    const QColor colours[] = {board::kBlue, board::kRed, board::kYellow, board::kRed, board::kGreen};
+    for (rt::Int16 slot = 1; slot <= 5; ++slot) {
+        // Inside the disc both the fill colour and the board appear.
+        int fill = 0, other = 0;
+        for (int dy = -180; dy <= 180; dy += 12) {
+            for (int dx = -180; dx <= 180; dx += 12) {
+                const QColor c = g.board(board::guessPegX(slot) + dx, rowY(2) + dy);
+                (c == colours[slot - 1] ? fill : other)++;
+            }
+        }
+        QVERIFY2(fill > 40 && other > 40, qPrintable(QString("slot %1: %2 %3").arg(slot).arg(fill).arg(other)));
+    }
+
+    // A solid green drop on slot 3 covers the yellow hatch.
+    g.drop(2, 3);
+    for (int dy = -180; dy <= 180; dy += 12)
+        for (int dx = -180; dx <= 180; dx += 12)
+            QCOMPARE(g.board(board::guessPegX(3) + dx, rowY(2) + dy), board::kGreen);
+}
+
+void TestBoard::growth_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<float>("height");
+    QTest::addColumn<int>("max");
+
+    QTest::newRow("10") << 10 << 6500.0f << 0;
+    QTest::newRow("11") << 11 << 7100.0f << 600;
+    QTest::newRow("12") << 12 << 7700.0f << 1200;
+    QTest::newRow("26") << 26 << 16100.0f << 9600;
+}
+
+void TestBoard::growth()
+{
+    QFETCH(int, row);
+    QFETCH(float, height);
+    QFETCH(int, max);
+
+    GameFixture g(kCode);
+    g.start();
+    for (int r = 1; r < row; ++r)
+        g.play(kMiss);
+    QCOMPARE(int(g.form.Tentativo), row);
+    auto& w = g.w();
+    QCOMPARE(w.PicPrecedente->height(), height);
+    QCOMPARE(int(w.VScroll1->max()), max);
+    QCOMPARE(int(w.VScroll1->value()), max);
+    QCOMPARE(w.PicPrecedente->top(), float(-max));
+    QCOMPARE(w.PicPrecedente->y(), -max / 12);
+    // From row 10 on the current row stays at the same place in the window.
+    QCOMPARE(rowY(static_cast<rt::Int16>(row)) + w.PicPrecedente->top(), 5740.0f);
+}
+
+void TestBoard::earlyRowsComeBackWhenScrolledUp()
+{
+    GameFixture g(kCode);
+    g.start();
+    g.play(QStringLiteral("12111")); // row 1: red, green and three reds
+    for (int r = 2; r <= 11; ++r)
+        g.play(kMiss);
+    auto& w = g.w();
+    QCOMPARE(g.form.Tentativo, rt::Int16(12));
+    QCOMPARE(g.board(board::guessPegX(2), rowY(1)), board::kGreen);
+
+    // Row 1 is scrolled out of the window...
+    const QPoint row1 = w.PicPrecedente->mapTo(&w, w.PicPrecedente->insideRect().topLeft()) +
+                        QPoint(board::guessPegX(2) / 12, rowY(1) / 12);
+    QVERIFY(row1.y() < 0);
+    // ...until the bar goes back to the top.
+    w.VScroll1->setValue(0);
+    QCOMPARE(w.PicPrecedente->top(), 0.0f);
+    const QPoint shown = w.PicPrecedente->mapTo(&w, w.PicPrecedente->insideRect().topLeft()) +
+                         QPoint(board::guessPegX(2) / 12, rowY(1) / 12);
+    QCOMPARE(w.grab().toImage().pixelColor(shown), board::kGreen);
+}
+
+void TestBoard::pegsDrawnOutOfSightAreKept()
+{
+    GameFixture g(kCode);
+    g.start();
+    for (int r = 1; r <= 11; ++r)
+        g.play(kMiss);
+    auto& w = g.w();
+    QCOMPARE(g.form.Tentativo, rt::Int16(12));
+    w.VScroll1->setValue(0);
+
+    g.play(QStringLiteral("12144")); // row 12, out of sight: two blacks, a white
+    QCOMPARE(int(w.VScroll1->max()), 1800);
+    QCOMPARE(int(w.VScroll1->value()), 1800);
+    QCOMPARE(w.PicPrecedente->top(), -1800.0f);
+    QCOMPARE(g.board(board::scorePegX(1), rowY(12)), board::kBlack);
+    QCOMPARE(g.board(board::scorePegX(3), rowY(12)), board::kWhite);
+    const QPoint peg = w.PicPrecedente->mapTo(&w, w.PicPrecedente->insideRect().topLeft()) +
+                       QPoint(board::scorePegX(3) / 12, rowY(12) / 12);
+    QCOMPARE(w.grab().toImage().pixelColor(peg), board::kWhite);
+}
+
+void TestBoard::stripBelowTheBackgroundIsSilver()
+{
+    GameFixture g(kCode);
+    g.start();
+    for (int r = 1; r <= 12; ++r)
+        g.play(kMiss);
+    // The background image is 546 pixels, 6552 twips, tall.
+    QVERIFY(!near(g.board(2000, 6540), kSilver, 2));
+    for (double y : {6560.0, 7000.0, 7600.0})
+        QCOMPARE(g.board(2000, y), kSilver);
+    // Pegs on the grown strip still draw.
+    g.drop(4, 5);
+    QCOMPARE(g.board(board::guessPegX(5), rowY(13)), board::kYellow);
+}
+
+void TestBoard::drawingRepaintsOnlyThePeg()
+{
+    GameFixture g(kCode);
+    g.start();
+    auto* pic = g.w().PicPrecedente;
+    QApplication::processEvents();
+    PaintSpy spy;
+    pic->installEventFilter(&spy);
+    g.drop(3, 2);
+    QApplication::processEvents();
+    QVERIFY(!spy.painted.isEmpty());
+    // The peg, 45 pixels across, with its outline and a pixel to spare.
+    const QRect peg = QRect(0, 0, 52, 52).translated(pic->insideRect().topLeft() +
+                                                     QPoint(board::guessPegX(2) / 12 - 26, rowY(1) / 12 - 26));
+    QVERIFY2(peg.contains(spy.painted.boundingRect()), qPrintable(QString("%1,%2 %3x%4")
+                                                                      .arg(spy.painted.boundingRect().x())
+                                                                      .arg(spy.painted.boundingRect().y())
+                                                                      .arg(spy.painted.boundingRect().width())
+                                                                      .arg(spy.painted.boundingRect().height())));
+}
+
+void TestBoard::keptOnlyWithAutoRedraw()
+{
+    QWidget parent;
+    rt::PictureBox box(&parent);
+    box.setGeometryInTwips(0, 0, 2400, 2400);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    box.setFillColor(Qt::blue);
+    box.setFillStyle(rt::FillStyle::Solid);
+    box.circle(600, 600, 300);
+    QVERIFY(!box.keptPixel(600, 600).isValid());
+
+    box.setAutoRedraw(true);
+    QCOMPARE(box.keptPixel(600, 600), kSilver);
+    // A disc across the boundary of two strips of the kept image.
+    box.circle(1200, 768, 300);
+    box.setHeight(4800);
+    QCOMPARE(box.keptPixel(1200, 768 - 250), QColor(Qt::blue));
+    QCOMPARE(box.keptPixel(1200, 768 + 250), QColor(Qt::blue));
+    QCOMPARE(box.keptPixel(1200, 4000), kSilver);
+    // Fill style 1 leaves the inside as it was.
+    box.setFillStyle(rt::FillStyle::Transparent);
+    box.setFillColor(Qt::red);
+    box.circle(1200, 768, 200);
+    QCOMPARE(box.keptPixel(1200, 768), QColor(Qt::blue));
+}
+
+void TestBoard::boardPicture()
+{
+    // A picture of a game in progress, for people to look at.
+    GameFixture g(QStringLiteral("21133"));
+    g.start();
+    g.play(QStringLiteral("12144"));
+    g.play(QStringLiteral("44444"));
+    g.w().ChkMantieni->setValue(1);
+    g.play(QStringLiteral("31412"));
+    g.drop(2, 3);
+    const QString path = QDir::current().absoluteFilePath(QStringLiteral("board.png"));
+    QVERIFY(g.w().PicPrecedente->keptImage().save(path));
+    qInfo("board picture: %s", qPrintable(path));
+}
+
+QTEST_MAIN(TestBoard)
+#include "tst_board.moc"

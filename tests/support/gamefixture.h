@@ -1,0 +1,65 @@
+#pragma once
+
+#include "game/form1.h"
+#include "runtime/fonts.h"
+#include "support/drops.h"
+#include "support/recorders.h"
+#include "window/boardgeometry.h"
+
+#include <QTest>
+
+// A game in the real window with recorders for its message boxes and its
+// program end, and a scripted generator that draws a chosen code.
+struct GameFixture
+{
+    RecordingMessageBox messages;
+    RecordingProgramEnd programEnd;
+    rt::Runtime runtime{messages, programEnd};
+    ScriptedRandom random;
+    game::Form1 form;
+
+    explicit GameFixture(const QString& code = QStringLiteral("12344"),
+                         game::CheatSettings cheat = {game::CheatSettings::digestOf("BRUZO"), "ZOT"})
+        : random(numbersFor(code)), form(runtime, random, std::move(cheat))
+    {
+        rt::registerFontSubstitutes();
+    }
+
+    window::Form1Window& w() { return form.window(); }
+
+    void start()
+    {
+        w().start();
+        QVERIFY(QTest::qWaitForWindowExposed(&w()));
+    }
+
+    bool ended() const { return programEnd.ends > 0; }
+
+    // Drags tile n (colour n) onto slot s and drops it there.
+    void drop(int colour, int slot) { dropTile(w(), w().ImgColore(colour), &w().ImgOggetto(slot)); }
+
+    // Places the five colours of a guess such as "31412" and presses VERIFICA.
+    void play(const QString& guess)
+    {
+        for (int slot = 1; slot <= 5; ++slot)
+            drop(guess.at(slot - 1).digitValue(), slot);
+        QTest::mouseClick(w().CmdVerifica, Qt::LeftButton);
+    }
+
+    // The kept image of the board at a point in twips.
+    QColor board(double x, double y) const
+    {
+        return const_cast<GameFixture*>(this)->w().PicPrecedente->keptPixel(x, y);
+    }
+
+    QString tag(int slot) { return rt::toText(rt::readMember(&w().ImgOggetto(slot), "Tag")); }
+
+    // Generator numbers that make Form_Load draw the given digits.
+    static QList<float> numbersFor(const QString& code)
+    {
+        QList<float> numbers;
+        for (QChar digit : code)
+            numbers << (float(digit.digitValue() - 1) + 0.5f) / 4.0f;
+        return numbers;
+    }
+};
