@@ -13,7 +13,8 @@ QString pointerPath(int n, int size)
     return QStringLiteral(":/artwork/pencil%1-%2.xpm").arg(n).arg(size);
 }
 
-QPoint pointerHotSpot(int size) { return size >= 32 ? QPoint(1, 1) : QPoint(0, 0); }
+// Both pencils are drawn with the lead's very tip on the top-left pixel.
+QPoint pointerHotSpot(int /*size*/) { return QPoint(0, 0); }
 
 QString windowIconPath(int size) { return QStringLiteral(":/artwork/shuttle-%1.xpm").arg(size); }
 
