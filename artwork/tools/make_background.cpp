@@ -6,7 +6,10 @@
 // Usage: make_background OUTPUT.jpg [SEED]
 // Build it with: cmake --build --preset debug --target make_background
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 
 #include <algorithm>
@@ -23,15 +26,14 @@ constexpr int kWidth = 799;
 constexpr int kHeight = 546;
 constexpr std::uint32_t kDefaultSeed = 546799u;
 
-// The paper's colour: the average of the picture.
-constexpr double kBaseRed = 191.0;
-constexpr double kBaseGreen = 193.0;
-constexpr double kBaseBlue = 227.0;
+// The paper's colour (red, green, blue): the average of the picture.
+constexpr double kBase[3] = {191.0, 193.0, 227.0};
 
-// How far the relief may lighten or darken a pixel. The limits leave room for
-// the JPEG encoder's small errors inside 163..251 on every channel.
-constexpr double kDarkest = -24.0;
-constexpr double kLightest = 20.0;
+// How far the relief may lighten or darken a pixel. Every channel must stay
+// inside 163..251; the margin left is for the JPEG encoder's small errors.
+constexpr double kLimit = 18.0;
+
+constexpr int kQuality = 92;
 
 using Field = std::vector<double>;
 
@@ -87,7 +89,9 @@ void normalise(Field &f)
         v = (v - mean) / sd;
 }
 
-QImage makePaper(std::uint32_t seed)
+// The relief of the paper: how much each pixel is lighter (positive) or
+// darker (negative) than the paper's colour, averaging zero.
+Field makeRelief(std::uint32_t seed)
 {
     std::mt19937 engine(seed);
     const std::size_t n = static_cast<std::size_t>(kWidth) * kHeight;
@@ -119,41 +123,98 @@ QImage makePaper(std::uint32_t seed)
             relief[i] = 14.0 * slope + 1.5 * grain[i];
         }
 
-    // Keep the average at the paper's colour: clamp, then take out the mean
-    // the clamping left, and clamp again (the second clamp moves almost nothing).
-    for (double &v : relief)
-        v = std::clamp(v, kDarkest, kLightest);
+    // Soft-limit the relief so the darkest and lightest pixels stay well
+    // inside the allowed range, then centre it on zero.
     double mean = 0.0;
-    for (double v : relief)
+    for (double &v : relief) {
+        v = kLimit * std::tanh(v / kLimit);
         mean += v;
+    }
     mean /= static_cast<double>(n);
+    for (double &v : relief)
+        v -= mean;
+    return relief;
+}
 
+// The paper in colour: the relief added to the paper's colour, shifted by
+// offset on every channel.
+QImage colour(const Field &relief, const double offset[3])
+{
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     for (int y = 0; y < kHeight; ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < kWidth; ++x) {
-            const double r = std::clamp(relief[static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)] - mean,
-                                        kDarkest, kLightest);
-            line[x] = qRgb(static_cast<int>(std::lround(kBaseRed + r)), static_cast<int>(std::lround(kBaseGreen + r)),
-                           static_cast<int>(std::lround(kBaseBlue + r)));
+            const double r = relief[static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)];
+            auto channel = [r](double base) { return std::clamp(static_cast<int>(std::lround(base + r)), 0, 255); };
+            line[x] = qRgb(channel(kBase[0] + offset[0]), channel(kBase[1] + offset[1]), channel(kBase[2] + offset[2]));
         }
     }
     return image;
+}
+
+struct Stats {
+    double mean[3] = {0, 0, 0};
+    int low = 255;
+    int high = 0;
+};
+
+Stats measure(const QImage &image)
+{
+    Stats s;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            const int c[3] = {qRed(p), qGreen(p), qBlue(p)};
+            for (int i = 0; i < 3; ++i) {
+                s.mean[i] += c[i];
+                s.low = std::min(s.low, c[i]);
+                s.high = std::max(s.high, c[i]);
+            }
+        }
+    for (double &m : s.mean)
+        m /= static_cast<double>(image.width()) * image.height();
+    return s;
+}
+
+QByteArray encode(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", kQuality);
+    return bytes;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv); // lets Qt find its JPEG writer plugin
+    QCoreApplication app(argc, argv); // lets Qt find its JPEG plugin
     if (argc < 2 || argc > 3) {
         std::fprintf(stderr, "usage: %s OUTPUT.jpg [SEED]\n", argv[0]);
         return 2;
     }
     const std::uint32_t seed =
         argc == 3 ? static_cast<std::uint32_t>(std::strtoul(argv[2], nullptr, 10)) : kDefaultSeed;
-    const QImage paper = makePaper(seed);
-    if (!paper.save(QString::fromLocal8Bit(argv[1]), "JPG", 92)) {
+    const Field relief = makeRelief(seed);
+
+    // The encoder shifts the average a little; measure the decoded picture
+    // and correct the offset until the stored JPEG has the paper's colour.
+    double offset[3] = {0, 0, 0};
+    QByteArray jpeg;
+    Stats stats;
+    for (int round = 0; round < 4; ++round) {
+        jpeg = encode(colour(relief, offset));
+        stats = measure(QImage::fromData(jpeg, "JPG"));
+        for (int i = 0; i < 3; ++i)
+            offset[i] += kBase[i] - stats.mean[i];
+        std::printf("round %d: %.3f %.3f %.3f offs %.3f %.3f %.3f\n", round, stats.mean[0], stats.mean[1], stats.mean[2], offset[0], offset[1], offset[2]);
+    }
+    std::printf("mean %.2f %.2f %.2f, channels %d..%d\n", stats.mean[0], stats.mean[1], stats.mean[2], stats.low,
+                stats.high);
+
+    QFile file(QString::fromLocal8Bit(argv[1]));
+    if (!file.open(QIODevice::WriteOnly) || file.write(jpeg) != jpeg.size()) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;
     }
