@@ -1,10 +1,11 @@
 // Writes the window background: a pale lavender-blue embossed paper, 799 x 546,
-// as a JPEG. The paper's relief is a field of small irregular bumps, lit from
-// the top left. Everything comes from one seeded generator, so the same seed
-// always gives the same picture.
+// as a JPEG. The paper's relief is a field of small irregular bumps lit from
+// the top left, with a faint mottling of its tint. Everything comes from one
+// seeded generator, so the same seed always gives the same picture.
 //
 // Usage: make_background OUTPUT.jpg [SEED]
-// Build it with: cmake --build --preset debug --target make_background
+//   cmake --build --preset debug --target make_background
+//   build/debug/artwork/make_background artwork/background.jpg
 
 #include <QBuffer>
 #include <QByteArray>
@@ -31,28 +32,41 @@ constexpr double kBase[3] = {191.0, 193.0, 227.0};
 
 // How far the relief may lighten or darken a pixel. Every channel must stay
 // inside 163..251; the margin left is for the JPEG encoder's small errors.
-constexpr double kLimit = 18.0;
+constexpr double kReliefLimit = 17.0;
 
-constexpr int kQuality = 92;
+// The mottling: red and green move one way, blue the other, by at most this.
+constexpr double kTint = 3.0;
+
+constexpr int kQuality = 95;
 
 using Field = std::vector<double>;
 
+constexpr std::size_t index(int x, int y)
+{
+    return static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x);
+}
+
 // Uniform in [-1, 1) from the raw engine output: std::mt19937 is the same on
 // every standard library, the distributions are not.
-double uniform(std::mt19937 &engine)
+double uniform(std::mt19937 &engine) { return static_cast<double>(engine()) / 2147483648.0 - 1.0; }
+
+Field noise(std::mt19937 &engine)
 {
-    return static_cast<double>(engine()) / 2147483648.0 - 1.0;
+    Field f(index(0, kHeight));
+    for (double &v : f)
+        v = uniform(engine);
+    return f;
 }
 
-int wrap(int i, int n) { return ((i % n) + n) % n; }
-
+// Reads f wrapping round the edges, so the paper has no seams.
 double at(const Field &f, int x, int y)
 {
-    return f[static_cast<std::size_t>(wrap(y, kHeight)) * kWidth + static_cast<std::size_t>(wrap(x, kWidth))];
+    x = ((x % kWidth) + kWidth) % kWidth;
+    y = ((y % kHeight) + kHeight) % kHeight;
+    return f[index(x, y)];
 }
 
-// One pass of a (2r+1)-wide box blur along x and then along y, wrapping at the
-// edges so the paper has no seams.
+// A (2r+1)-wide box blur along x, then along y.
 Field boxBlur(const Field &in, int r)
 {
     Field across(in.size());
@@ -63,19 +77,20 @@ Field boxBlur(const Field &in, int r)
             double sum = 0.0;
             for (int d = -r; d <= r; ++d)
                 sum += at(in, x + d, y);
-            across[static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)] = sum * scale;
+            across[index(x, y)] = sum * scale;
         }
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
             double sum = 0.0;
             for (int d = -r; d <= r; ++d)
                 sum += at(across, x, y + d);
-            out[static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)] = sum * scale;
+            out[index(x, y)] = sum * scale;
         }
     return out;
 }
 
-void normalise(Field &f)
+// Shifts and scales f to mean 0 and standard deviation 1.
+void standardise(Field &f)
 {
     double mean = 0.0;
     for (double v : f)
@@ -89,64 +104,70 @@ void normalise(Field &f)
         v = (v - mean) / sd;
 }
 
-// The relief of the paper: how much each pixel is lighter (positive) or
-// darker (negative) than the paper's colour, averaging zero.
-Field makeRelief(std::uint32_t seed)
+void centre(Field &f)
+{
+    double mean = 0.0;
+    for (double v : f)
+        mean += v;
+    mean /= static_cast<double>(f.size());
+    for (double &v : f)
+        v -= mean;
+}
+
+struct Paper {
+    Field relief; // how much lighter (positive) or darker each pixel is
+    Field tint;   // the mottling, in -1..1
+};
+
+Paper makePaper(std::uint32_t seed)
 {
     std::mt19937 engine(seed);
-    const std::size_t n = static_cast<std::size_t>(kWidth) * kHeight;
+    Paper paper;
 
-    // Smoothed noise: blobs a few pixels across.
-    Field noise(n);
-    for (double &v : noise)
-        v = uniform(engine);
-    Field blobs = boxBlur(boxBlur(noise, 2), 1);
-    normalise(blobs);
-
-    // Squash the blobs into flat-topped bumps and hollows with steep sides,
-    // so the emboss draws their outlines: small irregular shapes.
-    Field height(n);
-    for (std::size_t i = 0; i < n; ++i)
+    // Smoothed noise: blobs a few pixels across. Squashed into flat-topped
+    // bumps and hollows with steep sides, the emboss draws their outlines:
+    // small irregular shapes.
+    Field blobs = boxBlur(boxBlur(noise(engine), 2), 1);
+    standardise(blobs);
+    Field height(blobs.size());
+    for (std::size_t i = 0; i < blobs.size(); ++i)
         height[i] = std::tanh(2.2 * blobs[i]);
 
     // A little fine grain so the flat parts are not dead.
-    Field grain(n);
-    for (double &v : grain)
-        v = uniform(engine);
+    const Field grain = noise(engine);
 
-    // Emboss: the slope towards the light at the top left.
-    Field relief(n);
+    // Emboss: the slope towards the light at the top left, soft-limited.
+    paper.relief.resize(blobs.size());
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
-            const std::size_t i = static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x);
             const double slope = at(height, x - 1, y - 1) - at(height, x + 1, y + 1);
-            relief[i] = 14.0 * slope + 1.5 * grain[i];
+            const double v = 14.0 * slope + 1.5 * grain[index(x, y)];
+            paper.relief[index(x, y)] = kReliefLimit * std::tanh(v / kReliefLimit);
         }
+    centre(paper.relief);
 
-    // Soft-limit the relief so the darkest and lightest pixels stay well
-    // inside the allowed range, then centre it on zero.
-    double mean = 0.0;
-    for (double &v : relief) {
-        v = kLimit * std::tanh(v / kLimit);
-        mean += v;
-    }
-    mean /= static_cast<double>(n);
-    for (double &v : relief)
-        v -= mean;
-    return relief;
+    // Broad, faint blotches of tint.
+    paper.tint = boxBlur(boxBlur(noise(engine), 8), 8);
+    standardise(paper.tint);
+    for (double &v : paper.tint)
+        v = std::tanh(v);
+    centre(paper.tint);
+    return paper;
 }
 
-// The paper in colour: the relief added to the paper's colour, shifted by
-// offset on every channel.
-QImage colour(const Field &relief, const double offset[3])
+// The paper in colour, shifted by offset on each channel.
+QImage colour(const Paper &paper, const double offset[3])
 {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     for (int y = 0; y < kHeight; ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < kWidth; ++x) {
-            const double r = relief[static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)];
-            auto channel = [r](double base) { return std::clamp(static_cast<int>(std::lround(base + r)), 0, 255); };
-            line[x] = qRgb(channel(kBase[0] + offset[0]), channel(kBase[1] + offset[1]), channel(kBase[2] + offset[2]));
+            const double r = paper.relief[index(x, y)];
+            const double t = kTint * paper.tint[index(x, y)];
+            auto channel = [&](int i, double tint) {
+                return std::clamp(static_cast<int>(std::lround(kBase[i] + offset[i] + r + tint)), 0, 255);
+            };
+            line[x] = qRgb(channel(0, t), channel(1, t), channel(2, -t));
         }
     }
     return image;
@@ -196,22 +217,21 @@ int main(int argc, char **argv)
     }
     const std::uint32_t seed =
         argc == 3 ? static_cast<std::uint32_t>(std::strtoul(argv[2], nullptr, 10)) : kDefaultSeed;
-    const Field relief = makeRelief(seed);
+    const Paper paper = makePaper(seed);
 
-    // The encoder shifts the average a little; measure the decoded picture
-    // and correct the offset until the stored JPEG has the paper's colour.
+    // The encoder moves the average a little: measure the decoded picture and
+    // correct the colour until the stored JPEG averages the paper's colour.
     double offset[3] = {0, 0, 0};
     QByteArray jpeg;
     Stats stats;
-    for (int round = 0; round < 4; ++round) {
-        jpeg = encode(colour(relief, offset));
+    for (int round = 0; round < 3; ++round) {
+        jpeg = encode(colour(paper, offset));
         stats = measure(QImage::fromData(jpeg, "JPG"));
         for (int i = 0; i < 3; ++i)
             offset[i] += kBase[i] - stats.mean[i];
-        std::printf("round %d: %.3f %.3f %.3f offs %.3f %.3f %.3f\n", round, stats.mean[0], stats.mean[1], stats.mean[2], offset[0], offset[1], offset[2]);
     }
-    std::printf("mean %.2f %.2f %.2f, channels %d..%d\n", stats.mean[0], stats.mean[1], stats.mean[2], stats.low,
-                stats.high);
+    std::printf("seed %u: mean %.2f %.2f %.2f, channels %d..%d, %lld bytes\n", seed, stats.mean[0],
+                stats.mean[1], stats.mean[2], stats.low, stats.high, static_cast<long long>(jpeg.size()));
 
     QFile file(QString::fromLocal8Bit(argv[1]));
     if (!file.open(QIODevice::WriteOnly) || file.write(jpeg) != jpeg.size()) {
