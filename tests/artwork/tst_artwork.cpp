@@ -134,7 +134,7 @@ void TestArtwork::picture()
             ++opaque;
         }
     QVERIFY(transparent > 0);
-    // A drawing, not a speck: at least a quarter of the icon is painted.
+    // A drawing, not a dot: at least a quarter of the icon is painted.
     QVERIFY2(opaque * 4 >= size.width() * size.height(), qPrintable(QString::number(opaque)));
 }
 
