@@ -1,0 +1,42 @@
+// Writes one of the window's XPM icons as a PNG for the desktop's icon theme.
+//   icon_png <input.xpm> <output.png> <size>
+// Fails when the picture cannot be read or is not <size> pixels square, so a
+// redrawn icon of the wrong size stops the build instead of landing in the
+// wrong hicolor folder.
+#include <QImage>
+#include <QString>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: icon_png <input.xpm> <output.png> <size>\n");
+        return 2;
+    }
+    bool numeric = false;
+    const int size = QString::fromLocal8Bit(argv[3]).toInt(&numeric);
+    if (!numeric || size <= 0) {
+        std::fprintf(stderr, "icon_png: bad size '%s'\n", argv[3]);
+        return 2;
+    }
+
+    const QImage picture(QString::fromLocal8Bit(argv[1]), "XPM");
+    if (picture.isNull()) {
+        std::fprintf(stderr, "icon_png: cannot read %s as XPM\n", argv[1]);
+        return 1;
+    }
+    if (picture.width() != size || picture.height() != size) {
+        std::fprintf(stderr, "icon_png: %s is %dx%d, expected %dx%d\n", argv[1], picture.width(),
+                     picture.height(), size, size);
+        return 1;
+    }
+
+    // Transparent pixels ("None" in the XPM) stay transparent in the PNG.
+    const QImage out = picture.convertToFormat(QImage::Format_ARGB32);
+    if (!out.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+        std::fprintf(stderr, "icon_png: cannot write %s\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}
