@@ -2,6 +2,8 @@
 
 #include "runtime/units.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -34,7 +36,40 @@ QBrush fillBrush(const QColor& colour, FillStyle style)
     return Qt::NoBrush;
 }
 
+// The accessible face of a picture box with a description provider.
+class DescribedPictureBox : public QAccessibleWidget
+{
+public:
+    explicit DescribedPictureBox(PictureBox* box) : QAccessibleWidget(box, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description)
+            return static_cast<const PictureBox*>(widget())->describe();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* describedPictureBoxFactory(const QString&, QObject* object)
+{
+    auto* box = qobject_cast<PictureBox*>(object);
+    if (box && box->property("cromivoDescribed").toBool())
+        return new DescribedPictureBox(box);
+    return nullptr;
+}
+
 } // namespace
+
+void PictureBox::setDescriptionProvider(std::function<QString()> provider)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(describedPictureBoxFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    m_describe = std::move(provider);
+    setProperty("cromivoDescribed", true);
+}
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
 {
@@ -159,6 +194,7 @@ void PictureBox::circle(float x, float y, float radius)
         m_unkept.push_back(disc);
     }
     update(bounds.translated(kBorder, kBorder).toAlignedRect());
+    Q_EMIT circleDrawn(QPointF(x, y), radius, m_fillColor, m_fillStyle);
 }
 
 QColor PictureBox::keptPixel(double x, double y) const

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 namespace rt {
@@ -68,6 +69,15 @@ public:
     // The whole kept image, at its device pixel ratio.
     QImage keptImage() const;
 
+    // Supplies the box's accessible description when an assistive tool asks
+    // for it, so that nothing is composed while nobody listens.
+    void setDescriptionProvider(std::function<QString()> provider);
+    QString describe() const { return m_describe ? m_describe() : QString(); }
+
+Q_SIGNALS:
+    // Every circle drawn, in twips, with the fill it was drawn with.
+    void circleDrawn(QPointF centre, float radius, const QColor& fill, rt::FillStyle style);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -99,6 +109,7 @@ private:
     qreal m_keptRatio = 1.0;
     std::vector<QImage> m_strips;
     std::vector<Disc> m_unkept;
+    std::function<QString()> m_describe;
 };
 
 } // namespace rt

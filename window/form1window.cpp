@@ -2,7 +2,10 @@
 
 #include "artwork/artwork.h"
 #include "runtime/units.h"
+#include "window/boardrecord.h"
 #include "window/pictures.h"
+
+#include <QEvent>
 
 namespace window {
 
@@ -141,6 +144,14 @@ Form1Window::Form1Window(rt::Runtime& runtime, Form1Events& events) : rt::Form(r
     arrangeTabOrder({Picture1, PicPrecedente, CmdVerifica, CmdUscita, Text1, Text2, Text3, Text4, Text5, Text6,
                      Command1, VScroll1, ChkMantieni});
 
+    // The board's record first: naming a control may already make its
+    // accessible face.
+    auto* record = new BoardRecord(PicPrecedente);
+    nameControls();
+    // Connected before the check itself, so the row is marked before its
+    // score is drawn.
+    connect(CmdVerifica, &QPushButton::clicked, record, &BoardRecord::markChecked);
+
     // Event bindings; no other event of the window or its controls is handled.
     onLoad([&events] { events.Form_Load(); });
     onActivate([&events] { events.Form_Activate(); });
@@ -148,6 +159,49 @@ Form1Window::Form1Window(rt::Runtime& runtime, Form1Events& events) : rt::Form(r
     connect(Command1, &QPushButton::clicked, this, event([&events] { events.Command1_Click(); }));
     connect(CmdUscita, &QPushButton::clicked, this, event([&events] { events.CmdUscita_Click(); }));
     connect(VScroll1, &QScrollBar::valueChanged, this, event([&events] { events.VScroll1_Change(); }));
+}
+
+void Form1Window::nameControls()
+{
+    // Names for assistive tools, in the game's language. They change nothing
+    // on the screen.
+    ChkMantieni->setAccessibleName(QStringLiteral("Mantieni colori precedenti"));
+    VScroll1->setAccessibleName(QStringLiteral("Scorrimento del tabellone"));
+    Command1->setAccessibleName(QStringLiteral("Trucco"));
+    Command1->setAccessibleDescription(QStringLiteral("Rivela il codice se la parola d'ordine è giusta"));
+    Text6->setAccessibleName(QStringLiteral("Parola d'ordine"));
+    rt::TextBox* codeBoxes[] = {Text1, Text2, Text3, Text4, Text5};
+    for (int n = 1; n <= 5; ++n)
+        codeBoxes[n - 1]->setAccessibleName(QStringLiteral("Codice segreto, posizione %1").arg(n));
+    CmdUscita->setAccessibleName(QStringLiteral("Esci"));
+    CmdVerifica->setAccessibleName(QStringLiteral("Verifica"));
+    CmdVerifica->setAccessibleDescription(QStringLiteral("Controlla la combinazione delle cinque caselle"));
+    PicPrecedente->setAccessibleName(QStringLiteral("Tabellone delle prove"));
+    Picture1->setAccessibleName(QStringLiteral("Separatore"));
+    Image2->setAccessibleName(QStringLiteral("Separatore"));
+    for (int n = 0; n <= 4; ++n)
+        ImgOgCol(n).setAccessibleName(QStringLiteral("Modello %1").arg(colourName(n)));
+    for (int n = 1; n <= 4; ++n) {
+        ImgColore(n).setAccessibleName(QStringLiteral("Colore %1").arg(colourName(n)));
+        ImgColore(n).setAccessibleDescription(QStringLiteral("Trascinalo su una casella"));
+    }
+    // A slot's name follows its colour, which lives in its Tag.
+    for (int n = 1; n <= 5; ++n) {
+        ImgOggetto(n).installEventFilter(this);
+        ImgOggetto(n).setAccessibleName(QStringLiteral("Casella %1: %2").arg(n).arg(colourName(0)));
+    }
+}
+
+bool Form1Window::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::DynamicPropertyChange) {
+        auto* slot = qobject_cast<rt::Image*>(watched);
+        if (slot && static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "Tag")
+            slot->setAccessibleName(QStringLiteral("Casella %1: %2")
+                                        .arg(slot->index())
+                                        .arg(colourName(slot->property("Tag").toString().toInt())));
+    }
+    return rt::Form::eventFilter(watched, event);
 }
 
 } // namespace window

@@ -47,6 +47,12 @@ public:
     rt::ControlArray<rt::Image> ImgColore;  // 1..4, the colour tiles
     rt::ControlArray<rt::Image> ImgOggetto; // 1..5, the guess slots
     rt::Image* Image2;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void nameControls();
 };
 
 } // namespace window

@@ -67,7 +67,6 @@ void TestBoard::solidGuessPeg()
     QVERIFY2(darkest < 60, qPrintable(QString::number(darkest)));
     // Just outside, the background as it was.
     QCOMPARE(g.board(390 + 300, 340), outsideBefore);
-    QCOMPARE(g.board(390, 340 - 300), g.board(390, 340 - 300));
 }
 
 void TestBoard::scorePegs()
@@ -76,6 +75,7 @@ void TestBoard::scorePegs()
     GameFixture g(kCode);
     g.start();
     const QColor fourthBefore = g.board(board::scorePegX(4), rowY(3));
+    const QColor row1Before = g.board(board::scorePegX(1), rowY(1));
     g.play(kMiss);
     g.play(kMiss);
     g.play(QStringLiteral("12144"));
@@ -89,7 +89,7 @@ void TestBoard::scorePegs()
     QCOMPARE(g.board(4075 + 60, 1540), board::kWhite);
     QCOMPARE(g.board(4300, 1540), fourthBefore);
     // A score of nothing draws nothing.
-    QCOMPARE(g.board(3625, rowY(1)), g.board(3625, rowY(1) - 200));
+    QCOMPARE(g.board(board::scorePegX(1), rowY(1)), row1Before);
 }
 
 void TestBoard::hatchedPegsAndSolidOverThem()

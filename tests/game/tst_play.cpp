@@ -149,13 +149,15 @@ void TestPlay::keepColoursFlow()
 
     // Unticked, the next row starts empty and nothing is drawn on it.
     QTest::mouseClick(w.ChkMantieni, Qt::LeftButton);
-    const QColor before = g.board(board::guessPegX(1), board::rowY(3));
+    QColor before[6];
+    for (Int16 n = 1; n <= 5; ++n)
+        before[n] = g.board(board::guessPegX(n), board::rowY(3));
     QTest::mouseClick(w.CmdVerifica, Qt::LeftButton);
     QCOMPARE(g.form.Tentativo, Int16(3));
     for (int n = 1; n <= 5; ++n) {
         QCOMPARE(g.tag(n), QStringLiteral("0"));
         QVERIFY(showsArtwork(g, n, 0));
-        QCOMPARE(g.board(board::guessPegX(Int16(n)), board::rowY(3)), before);
+        QCOMPARE(g.board(board::guessPegX(Int16(n)), board::rowY(3)), before[n]);
     }
 }
 
@@ -198,15 +200,17 @@ void TestPlay::winShowsVerdictAndEnds()
     g.start();
     for (int r = 1; r < attempt; ++r)
         g.play(QStringLiteral("33333")); // one black, no white
-    const QColor scoreBefore = g.board(board::scorePegX(1), board::rowY(Int16(attempt)));
+    const Int16 row = Int16(attempt);
+    const QColor firstBefore = g.board(board::scorePegX(1), board::rowY(row));
+    const QColor lastBefore = g.board(board::scorePegX(5), board::rowY(row));
     g.play(QStringLiteral("24131"));
 
     QCOMPARE(g.messages.shown, (QList<Message>{{message, "Cromivo"}}));
     QCOMPARE(g.programEnd.ends, 1);
     QCOMPARE(int(g.form.Tentativo), attempt);
     QCOMPARE(g.form.Neri, Int16(5));
-    QCOMPARE(g.board(board::scorePegX(1), board::rowY(Int16(attempt))), scoreBefore);
-    QCOMPARE(g.board(board::scorePegX(5), board::rowY(Int16(attempt))), g.board(4525, board::rowY(Int16(attempt)) + 200));
+    QCOMPARE(g.board(board::scorePegX(1), board::rowY(row)), firstBefore);
+    QCOMPARE(g.board(board::scorePegX(5), board::rowY(row)), lastBefore);
     // Nothing runs after the end.
     QTest::mouseClick(g.w().CmdVerifica, Qt::LeftButton);
     QCOMPARE(g.messages.shown.size(), 1);
