@@ -177,8 +177,18 @@ check_starts() {
     sh -c "exec $command" >"$work/game.log" 2>&1 &
   game_pid=$!
 
+  # Wait for the window, or for the program to end without one.
+  timeout 60 xdotool search --sync --onlyvisible --pid "$game_pid" --name '^CROMIVO$' >"$work/window" &
+  local search_pid=$! first="" status=0
+  wait -n -p first "$search_pid" "$game_pid" || status=$?
+  if [ "$first" = "$game_pid" ]; then
+    game_pid=""
+    cat "$work/game.log"
+    fail "the program ended with status $status before showing a window"
+    return
+  fi
   local window
-  window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$game_pid" --name '^CROMIVO$' | head -n 1 || true)
+  window=$(head -n 1 "$work/window")
   if [ -z "$window" ]; then
     cat "$work/game.log"
     fail "no visible window named CROMIVO from the started program"
