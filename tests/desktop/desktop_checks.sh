@@ -239,6 +239,11 @@ check_package() {
       fail "Depends lacks $needed"
   done
 
+  # Package managers show the description as it stands.
+  local long_lines
+  long_lines=$(dpkg-deb -f "$deb" Description | awk 'length > 80')
+  [ -z "$long_lines" ] || fail "description lines over 80 columns: $long_lines"
+
   # The package holds the same files as the install, under /usr.
   mkdir "$work/root"
   dpkg-deb -x "$deb" "$work/root"
