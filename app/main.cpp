@@ -3,13 +3,21 @@
 #include "runtime/fonts.h"
 #include "runtime/qtservices.h"
 #include "runtime/runtime.h"
+#include "window/pictures.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    // Loading the font configuration needs no Qt at all: it runs beside the
+    // application object's start. The pictures are decoded beside the
+    // window's construction, once Qt is up.
+    rt::preloadFontConfiguration();
     QApplication app(argc, argv);
+    window::Pictures::preload();
     QApplication::setApplicationName(QStringLiteral("Cromivo"));
+    // Lets desktops match the window to its launcher and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("cromivo"));
     rt::registerFontSubstitutes();
 
     rt::ClockRandom random;

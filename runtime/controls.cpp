@@ -73,12 +73,18 @@ void Image::setPicture(const QPixmap& picture)
     update();
 }
 
-void Image::setAutomaticDrag(const QPixmap& dragIcon, QPoint hotSpot)
+void Image::setAutomaticDrag()
 {
+    if (m_automaticDrag)
+        return;
     m_automaticDrag = true;
+    m_form->registerDragSource(this);
+}
+
+void Image::setDragIcon(const QPixmap& dragIcon, QPoint hotSpot)
+{
     m_dragIcon = dragIcon;
     m_hotSpot = hotSpot;
-    m_form->registerDragSource(this);
 }
 
 void Image::onDragDrop(DropHandler handler)

@@ -104,8 +104,10 @@ public:
 
     // DragMode 1: pressing the mouse on the image starts a drag at once,
     // with the drag icon as the mouse pointer.
-    void setAutomaticDrag(const QPixmap& dragIcon, QPoint hotSpot);
+    void setAutomaticDrag();
     bool dragsAutomatically() const { return m_automaticDrag; }
+    void setDragIcon(const QPixmap& dragIcon, QPoint hotSpot);
+    const QPixmap& dragIcon() const { return m_dragIcon; }
 
     // The image takes drops of this window's draggable images.
     void onDragDrop(DropHandler handler);

@@ -2,6 +2,10 @@
 
 #include <QFont>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 namespace rt {
 
 void registerFontSubstitutes()
@@ -9,6 +13,14 @@ void registerFontSubstitutes()
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+}
+
+void preloadFontConfiguration()
+{
+    // Qt asks fontconfig for its fonts on the first text it lays out; by then
+    // the configuration and the font cache are loaded. fontconfig guards its
+    // initialisation itself, so Qt may ask while this still runs.
+    std::thread([] { FcInit(); }).detach();
 }
 
 } // namespace rt

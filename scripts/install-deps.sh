@@ -4,12 +4,12 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ make
+  cmake g++ make pkg-config libfontconfig-dev
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6test6
   fonts-liberation2 fontconfig
   xvfb xauth xdotool x11-utils imagemagick
-  libx11-dev libxtst-dev libxfixes-dev
-  desktop-file-utils appstream dpkg-dev file
+  libx11-dev libxtst-dev libxfixes-dev libxdamage-dev
+  desktop-file-utils appstream dpkg-dev file groff-base
 )
 
 missing=()

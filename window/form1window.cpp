@@ -26,15 +26,11 @@ QFont fontOf(const QString& family, double points, bool bold = false)
 
 Form1Window::Form1Window(rt::Runtime& runtime, Form1Events& events) : rt::Form(runtime)
 {
-    const Pictures& pictures = Pictures::get();
-
     // The form's own properties; controls without a font of their own use
     // the run time's default font.
     setCaption(QStringLiteral("CROMIVO"));
     setClientSizeInTwips(9504, 6492);
     setBackColor(rt::oleColour(0x00FFFFC0));
-    setPicture(pictures.background);
-    setWindowIcon(pictures.windowIcon);
     setFont(fontOf(QStringLiteral("MS Sans Serif"), 8.25));
 
     // The controls in stored order, front-most first.
@@ -43,7 +39,6 @@ Form1Window::Form1Window(rt::Runtime& runtime, Form1Events& events) : rt::Form(r
     ChkMantieni->setCaption(QStringLiteral("Mantieni colori precedenti"));
     ChkMantieni->setBackColor(rt::oleColour(0x00F3C9CF));
     ChkMantieni->setValue(0);
-    ChkMantieni->setPicture(pictures.background);
     ChkMantieni->setMaskColor(rt::oleColour(0x00FFFF00));
 
     VScroll1 = new rt::VScrollBar(this);
@@ -87,7 +82,6 @@ Form1Window::Form1Window(rt::Runtime& runtime, Form1Events& events) : rt::Form(r
     PicPrecedente = new rt::PictureBox(this);
     PicPrecedente->setGeometryInTwips(4440, 0, 5100, 6500);
     PicPrecedente->setBackColor(rt::oleColour(0x00C0C0C0));
-    PicPrecedente->setPicture(pictures.background);
 
     Picture1 = new rt::PictureBox(this);
     Picture1->setGeometryInTwips(4200, 840, 135, 15);
@@ -99,7 +93,6 @@ Form1Window::Form1Window(rt::Runtime& runtime, Form1Events& events) : rt::Form(r
         auto* image = new rt::Image(this, n);
         rt::placeInTwips(image, 840 * n, 2760, 384, 384);
         image->setVisible(false);
-        image->setPicture(pictures.slotArt[n]);
         store[n] = image;
     }
     for (int n = 0; n <= 4; ++n)
@@ -109,8 +102,7 @@ Form1Window::Form1Window(rt::Runtime& runtime, Form1Events& events) : rt::Form(r
     for (int n = 4; n >= 1; --n) {
         auto* tile = new rt::Image(this, n);
         rt::placeInTwips(tile, 240 + 960 * (n - 1), 1680, 384, 384);
-        tile->setPicture(pictures.tileArt[n]);
-        tile->setAutomaticDrag(pictures.pointers[n], artwork::pointerHotSpot(32));
+        tile->setAutomaticDrag();
         rt::setTag(tile, QString::number(n));
         tiles[n] = tile;
     }
@@ -136,6 +128,19 @@ Form1Window::Form1Window(rt::Runtime& runtime, Form1Events& events) : rt::Form(r
     makeSlot(1);
     for (int n = 1; n <= 5; ++n)
         ImgOggetto.add(n, slots[n]);
+
+    // The pictures come last: they are decoded while the controls are made.
+    const Pictures& pictures = Pictures::get();
+    setPicture(pictures.background);
+    setWindowIcon(pictures.windowIcon);
+    ChkMantieni->setPicture(pictures.background);
+    PicPrecedente->setPicture(pictures.background);
+    for (int n = 0; n <= 4; ++n)
+        ImgOgCol(n).setPicture(pictures.slotArt[n]);
+    for (int n = 1; n <= 4; ++n) {
+        ImgColore(n).setPicture(pictures.tileArt[n]);
+        ImgColore(n).setDragIcon(pictures.pointers[n], artwork::pointerHotSpot(32));
+    }
 
     arrangeStacking({ChkMantieni, VScroll1, Command1, Text6, Text5, Text4, Text3, Text2, Text1, CmdUscita,
                      CmdVerifica, PicPrecedente, Picture1, &ImgOgCol(4), &ImgOgCol(3), &ImgOgCol(2),

@@ -1,0 +1,151 @@
+// Times program starts on an X server: from launch until the program's first
+// top-level window is mapped, and until its first paint reaches the screen.
+// The programs are run interleaved, and each figure is a median.
+//
+// Usage: start_bench RUNS NAME=COMMAND [NAME=COMMAND ...]
+// The first program is the reference of the ratios.
+
+#include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Program
+{
+    std::string name;
+    std::string command;
+    std::vector<double> mapped;
+    std::vector<double> painted;
+};
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double elapsedMs(Clock::time_point from) { return std::chrono::duration<double, std::milli>(Clock::now() - from).count(); }
+
+// Waits for the next event, up to a time limit; false when none came.
+bool nextEvent(Display* display, XEvent* event, Clock::time_point deadline)
+{
+    while (!XPending(display)) {
+        if (Clock::now() > deadline)
+            return false;
+        fd_set fds;
+        FD_ZERO(&fds);
+        FD_SET(ConnectionNumber(display), &fds);
+        timeval tv{0, 20000};
+        select(ConnectionNumber(display) + 1, &fds, nullptr, nullptr, &tv);
+    }
+    XNextEvent(display, event);
+    return true;
+}
+
+bool runOnce(Display* display, int damageEvent, Program& program)
+{
+    const Window root = DefaultRootWindow(display);
+    XSelectInput(display, root, SubstructureNotifyMask);
+    XSync(display, True); // drop anything left from an earlier run
+
+    const char* argv[] = {"/bin/sh", "-c", program.command.c_str(), nullptr};
+    const std::string exec = "exec " + program.command;
+    argv[2] = exec.c_str();
+    pid_t pid = 0;
+    const auto start = Clock::now();
+    if (posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
+        return false;
+
+    const auto deadline = start + std::chrono::seconds(20);
+    Window window = 0;
+    double mapped = -1, painted = -1;
+    XEvent event;
+    while (painted < 0 && nextEvent(display, &event, deadline)) {
+        if (event.type == MapNotify && !window && event.xmap.event == root && !event.xmap.override_redirect) {
+            mapped = elapsedMs(start);
+            window = event.xmap.window;
+            XDamageCreate(display, window, XDamageReportNonEmpty);
+            XFlush(display);
+        } else if (window && event.type == damageEvent + XDamageNotify) {
+            painted = elapsedMs(start);
+        }
+    }
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    XSelectInput(display, root, NoEventMask);
+    if (painted < 0) {
+        std::fprintf(stderr, "%s: no window %s within 20 s\n", program.name.c_str(), window ? "paint" : "mapped");
+        return false;
+    }
+    program.mapped.push_back(mapped);
+    program.painted.push_back(painted);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s RUNS NAME=COMMAND...\n", argv[0]);
+        return 2;
+    }
+    const int runs = std::atoi(argv[1]);
+    std::vector<Program> programs;
+    for (int i = 2; i < argc; ++i) {
+        const char* eq = std::strchr(argv[i], '=');
+        if (!eq)
+            return 2;
+        programs.push_back({std::string(argv[i], static_cast<std::size_t>(eq - argv[i])), std::string(eq + 1), {}, {}});
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "cannot open the display\n");
+        return 1;
+    }
+    int damageEvent = 0, damageError = 0;
+    if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {
+        std::fprintf(stderr, "the X server has no DAMAGE extension\n");
+        return 1;
+    }
+
+    // A warm-up run of each, so that the first measured one does not pay for
+    // a cold disk cache.
+    for (Program& p : programs) {
+        Program warm = p;
+        if (!runOnce(display, damageEvent, warm))
+            return 1;
+    }
+    for (int run = 0; run < runs; ++run)
+        for (Program& p : programs)
+            if (!runOnce(display, damageEvent, p))
+                return 1;
+
+    const double refMapped = median(programs.front().mapped);
+    const double refPainted = median(programs.front().painted);
+    for (const Program& p : programs) {
+        const double m = median(p.mapped), q = median(p.painted);
+        std::printf("start %-10s mapped %7.1f ms (x%.2f)   painted %7.1f ms (x%.2f)   median of %d\n",
+                    p.name.c_str(), m, m / refMapped, q, q / refPainted, runs);
+    }
+    XCloseDisplay(display);
+    return 0;
+}
