@@ -25,32 +25,29 @@ int main(int argc, char* argv[])
         step.restart();
     };
 
-    if (qEnvironmentVariableIsSet("PRELOAD"))
-        window::Pictures::preload();
-    if (qEnvironmentVariableIsSet("PRELOAD_FONTS"))
-        rt::preloadFontConfiguration();
+    // As the program does it.
+    rt::preloadFontConfiguration();
     QApplication app(argc, argv);
+    window::Pictures::preload();
     lap("application object");
     rt::registerFontSubstitutes();
     QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family();
     lap("first font match");
-    window::Pictures::get();
-    lap("pictures decoded");
 
     rt::ClockRandom random;
     rt::QtMessageBox messages;
     rt::QtProgramEnd programEnd;
     rt::Runtime runtime(messages, programEnd);
     game::Form1 form(runtime, random, configuredCheatSettings());
-    lap("window and controls made");
+    lap("window, controls, pictures");
     form.window().start();
     lap("load, show, activate");
     while (!form.window().windowHandle() || !form.window().windowHandle()->isExposed())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    lap("exposed");
+    lap("mapped, exposed, painted");
     form.window().repaint();
     QApplication::processEvents();
-    lap("first paint");
+    lap("a second full paint");
     std::printf("%-28s %7.2f ms\n", "total", double(total.nsecsElapsed()) / 1e6);
     return 0;
 }
