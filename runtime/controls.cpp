@@ -124,30 +124,19 @@ void Image::mousePressEvent(QMouseEvent* event)
     QGuiApplication::restoreOverrideCursor();
 }
 
-void Image::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (m_form->dragSource(event->mimeData()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
-}
+void Image::dragEnterEvent(QDragEnterEvent* event) { m_form->takeDrag(event); }
 
-void Image::dragMoveEvent(QDragMoveEvent* event)
-{
-    if (m_form->dragSource(event->mimeData()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
-}
+void Image::dragMoveEvent(QDragMoveEvent* event) { m_form->takeDrag(event); }
 
 void Image::dropEvent(QDropEvent* event)
 {
-    Image* source = m_form->dragSource(event->mimeData());
-    if (!source || !m_dropHandler) {
+    if (!m_dropHandler) {
         event->ignore();
         return;
     }
-    event->acceptProposedAction();
+    if (!m_form->takeDrag(event))
+        return;
+    Image* source = m_form->dragSource(event->mimeData());
     const QPointF at = event->position();
     m_dropHandler(source, static_cast<float>(twips(at.x())), static_cast<float>(twips(at.y())));
 }

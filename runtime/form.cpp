@@ -164,30 +164,22 @@ void Form::keyPressEvent(QKeyEvent* event)
     }
 }
 
-void Form::dragEnterEvent(QDragEnterEvent* event)
+bool Form::takeDrag(QDropEvent* event) const
 {
-    // Taking the drag everywhere keeps the drag icon as the pointer over the
-    // whole window; only the drop targets act on a drop.
-    if (dragSource(event->mimeData()))
+    const bool ours = dragSource(event->mimeData()) != nullptr;
+    if (ours)
         event->acceptProposedAction();
     else
         event->ignore();
+    return ours;
 }
 
-void Form::dragMoveEvent(QDragMoveEvent* event)
-{
-    if (dragSource(event->mimeData()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
-}
+// Taking the drag everywhere keeps the drag icon as the pointer over the
+// whole window; only the drop targets act on a drop.
+void Form::dragEnterEvent(QDragEnterEvent* event) { takeDrag(event); }
 
-void Form::dropEvent(QDropEvent* event)
-{
-    if (dragSource(event->mimeData()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
-}
+void Form::dragMoveEvent(QDragMoveEvent* event) { takeDrag(event); }
+
+void Form::dropEvent(QDropEvent* event) { takeDrag(event); }
 
 } // namespace rt

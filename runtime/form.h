@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+class QDropEvent;
 class QMimeData;
 
 namespace rt {
@@ -60,6 +61,9 @@ public:
     QMimeData* createDragData(const Image* source) const;
     Image* dragSource(const QMimeData* payload) const;
     void registerDragSource(Image* source);
+    // Takes a drag event (enter, move or drop) whose source is one of this
+    // window's images and refuses any other; says whether it took it.
+    bool takeDrag(QDropEvent* event) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,3 +1,4 @@
+#include "runtime/units.h"
 #include "support/gamefixture.h"
 
 #include <QDir>
@@ -26,6 +27,12 @@ struct PaintSpy : QObject
         return false;
     }
 };
+
+// Where a point of the board, in twips, is in the window.
+QPoint inWindow(window::Form1Window& w, double x, double y)
+{
+    return w.PicPrecedente->mapTo(&w, w.PicPrecedente->insideRect().topLeft()) + QPoint(rt::pixels(x), rt::pixels(y));
+}
 
 // Two wrong guesses for code 12333 that score nothing, to move down the board.
 const QString kCode = QStringLiteral("12333");
@@ -148,7 +155,7 @@ void TestBoard::growth()
     QCOMPARE(int(w.VScroll1->max()), max);
     QCOMPARE(int(w.VScroll1->value()), max);
     QCOMPARE(w.PicPrecedente->top(), float(-max));
-    QCOMPARE(w.PicPrecedente->y(), -max / 12);
+    QCOMPARE(w.PicPrecedente->y(), rt::pixels(-max));
     // From row 10 on the current row stays at the same place in the window.
     QCOMPARE(rowY(static_cast<rt::Int16>(row)) + w.PicPrecedente->top(), 5740.0f);
 }
@@ -165,15 +172,11 @@ void TestBoard::earlyRowsComeBackWhenScrolledUp()
     QCOMPARE(g.board(board::guessPegX(2), rowY(1)), board::kGreen);
 
     // Row 1 is scrolled out of the window...
-    const QPoint row1 = w.PicPrecedente->mapTo(&w, w.PicPrecedente->insideRect().topLeft()) +
-                        QPoint(board::guessPegX(2) / 12, rowY(1) / 12);
-    QVERIFY(row1.y() < 0);
+    QVERIFY(inWindow(w, board::guessPegX(2), rowY(1)).y() < 0);
     // ...until the bar goes back to the top.
     w.VScroll1->setValue(0);
     QCOMPARE(w.PicPrecedente->top(), 0.0f);
-    const QPoint shown = w.PicPrecedente->mapTo(&w, w.PicPrecedente->insideRect().topLeft()) +
-                         QPoint(board::guessPegX(2) / 12, rowY(1) / 12);
-    QCOMPARE(w.grab().toImage().pixelColor(shown), board::kGreen);
+    QCOMPARE(w.grab().toImage().pixelColor(inWindow(w, board::guessPegX(2), rowY(1))), board::kGreen);
 }
 
 void TestBoard::pegsDrawnOutOfSightAreKept()
@@ -192,9 +195,7 @@ void TestBoard::pegsDrawnOutOfSightAreKept()
     QCOMPARE(w.PicPrecedente->top(), -1800.0f);
     QCOMPARE(g.board(board::scorePegX(1), rowY(12)), board::kBlack);
     QCOMPARE(g.board(board::scorePegX(3), rowY(12)), board::kWhite);
-    const QPoint peg = w.PicPrecedente->mapTo(&w, w.PicPrecedente->insideRect().topLeft()) +
-                       QPoint(board::scorePegX(3) / 12, rowY(12) / 12);
-    QCOMPARE(w.grab().toImage().pixelColor(peg), board::kWhite);
+    QCOMPARE(w.grab().toImage().pixelColor(inWindow(w, board::scorePegX(3), rowY(12))), board::kWhite);
 }
 
 void TestBoard::stripBelowTheBackgroundIsSilver()
@@ -224,8 +225,8 @@ void TestBoard::drawingRepaintsOnlyThePeg()
     QApplication::processEvents();
     QVERIFY(!spy.painted.isEmpty());
     // The peg, 45 pixels across, with its outline and a pixel to spare.
-    const QRect peg = QRect(0, 0, 52, 52).translated(pic->insideRect().topLeft() +
-                                                     QPoint(board::guessPegX(2) / 12 - 26, rowY(1) / 12 - 26));
+    const QRect peg = QRect(0, 0, 52, 52).translated(pic->insideRect().topLeft() - QPoint(26, 26) +
+                                                     QPoint(rt::pixels(board::guessPegX(2)), rt::pixels(rowY(1))));
     QVERIFY2(peg.contains(spy.painted.boundingRect()), qPrintable(QString("%1,%2 %3x%4")
                                                                       .arg(spy.painted.boundingRect().x())
                                                                       .arg(spy.painted.boundingRect().y())

@@ -1,3 +1,4 @@
+#include "runtime/units.h"
 #include "support/gamefixture.h"
 
 // Run with QT_SCALE_FACTOR=2: the window is twice the size in device pixels
@@ -24,7 +25,7 @@ void TestHighDensity::pegEdgeIsCrisp()
 
     // Across the right edge of the red peg on row 1, slot 1, in device pixels.
     const QPointF centre = QPointF(w.PicPrecedente->pos() + w.PicPrecedente->insideRect().topLeft()) +
-                           QPointF(board::guessPegX(1), board::rowY(1)) / 12.0;
+                           rt::pixelsF(board::guessPegX(1), board::rowY(1));
     const int y = int(centre.y() * 2);
     const int from = int(centre.x() * 2);
     const QColor background = shot.pixelColor(from + 70, y);
