@@ -1,0 +1,371 @@
+#include "scenarios.h"
+
+#include "text.h"
+
+#include <X11/keysym.h>
+
+#include <iostream>
+
+namespace e2e {
+
+std::string verdictFor(int attempt)
+{
+    const std::string n = std::to_string(attempt);
+    if (attempt == 1)
+        return "NON CI CREDO HAI SICURAMENTE BARATO";
+    if (attempt <= 5)
+        return "SEI UN FENOMENO hai indovinato in " + n + " prove";
+    if (attempt <= 10)
+        return "BRAVO HAI VINTO hai indovinato in " + n + " prove";
+    if (attempt <= 18)
+        return "HAI OTTENUTO UN RISULTATO SUFFICENTE hai indovinato in " + n + " prove";
+    return "MEGLIO TARDI CHE MAI hai indovinato in " + n + " prove";
+}
+
+Code pick(const std::vector<Code>& codes, std::mt19937_64& random)
+{
+    expect(!codes.empty(), "no code to choose from");
+    return codes[std::uniform_int_distribution<std::size_t>(0, codes.size() - 1)(random)];
+}
+
+BoxText awaitBoxText(XClient& x, Window box, Shot* seen)
+{
+    Shot last;
+    return *waitFor("the message box to be drawn", [&]() -> std::optional<BoxText> {
+        const auto g = x.geometryOf(box);
+        expect(g.has_value(), "the message box went away before it could be read");
+        Shot now = x.grab(g->x, g->y, g->width, g->height);
+        const bool steady = last.width() == now.width() && last.height() == now.height() &&
+                            now.sameAs(last, now.left(), now.top(), now.width(), now.height());
+        last = std::move(now);
+        const BoxText text = readBoxText(last, *g);
+        if (steady && text.lines > 0 && text.ink.width() > 4) {
+            if (seen)
+                *seen = last;
+            return text;
+        }
+        return std::nullopt;
+    });
+}
+
+void expectBoxText(Game& game, Window box, const std::string& title, const std::string& text)
+{
+    XClient& x = game.x();
+    expect(x.titleOf(box) == title, "the message box is titled \"" + x.titleOf(box) + "\", not \"" + title + "\"");
+    Shot shot;
+    const BoxText seen = awaitBoxText(x, box, &shot);
+    // Message boxes use the toolkit's default font, 9 points.
+    static const std::string font = fontFile("Sans Serif");
+    const Ink expected = inkOf(render(font, 12, text));
+    const int tolerance = 3 + expected.width() / 100;
+    std::cout << "  box \"" << title << "\": " << seen.lines << " line(s) of text " << seen.ink.width()
+              << " px wide; \"" << text << "\" is " << expected.width() << " px wide" << std::endl;
+    if (seen.lines != 1 || std::abs(seen.ink.width() - expected.width()) > tolerance)
+        shot.savePng(game.settings().outputDir + "/box-" + title + ".png");
+    expect(seen.lines == 1, "the box titled " + title + " shows " + std::to_string(seen.lines) +
+                                " lines of text, where \"" + text + "\" takes one");
+    expect(std::abs(seen.ink.width() - expected.width()) <= tolerance,
+           "the text of the box titled " + title + " is " + std::to_string(seen.ink.width()) +
+               " px wide, but \"" + text + "\" is " + std::to_string(expected.width()) + " px wide");
+}
+
+namespace {
+
+void say(const std::string& line) { std::cout << line << std::endl; }
+
+void expectCleanEnd(Game& game, const std::string& how)
+{
+    const int status = game.process().waitEnd("the game to end after " + how);
+    expect(status == 0, "after " + how + " the game ended with " + describeStatus(status) + ", not exit status 0");
+}
+
+// Closes a verdict box and sees the game end cleanly.
+void finishWin(Game& game, Window box, int attempt)
+{
+    expectBoxText(game, box, kBoxTitle, verdictFor(attempt));
+    game.closeBox(box);
+    expectCleanEnd(game, "closing the verdict");
+}
+
+// The guess pegs of a checked row are still there after the check, which
+// has prepared the next row.
+void expectGuessDrawn(Game& game, const Shot& shot, int row, const Code& guess)
+{
+    for (int slot = 1; slot <= 5; ++slot)
+        expect(game.solidPeg(shot, row, slot, guess[static_cast<std::size_t>(slot - 1)], board::top(row + 1)),
+               "after the check, row " + std::to_string(row) + " slot " + std::to_string(slot) +
+                   " no longer shows the solid peg of colour " + std::to_string(guess[static_cast<std::size_t>(slot - 1)]));
+}
+
+// Reads the score of the row just checked and narrows the candidates.
+Score scoreAndNarrow(Game& game, Candidates& candidates, const Code& guess, int row)
+{
+    const Shot shot = game.shot();
+    expectGuessDrawn(game, shot, row, guess);
+    const Score s = game.readScore(shot, row, board::top(row + 1));
+    candidates.observe(guess, s);
+    say("  row " + std::to_string(row) + ": " + digits(guess) + " scored " + describe(s) + "; " +
+        std::to_string(candidates.left().size()) + " codes agree with every score");
+    expect(s.blacks < 5, "row " + std::to_string(row) + " shows five black pegs but no verdict came");
+    expect(!candidates.left().empty(), "no code agrees with every score drawn: the score of row " +
+                                           std::to_string(row) + " (" + describe(s) +
+                                           ") breaks the game's rule");
+    return s;
+}
+
+void typeInto(Game& game, const Rect& box, const std::string& text)
+{
+    game.click(box.cx(), box.cy());
+    game.focusWindow();
+    game.x().tap(XK_a, {XK_Control_L}); // what was there is replaced
+    game.x().type(text);
+    game.sync("typing \"" + text + "\"");
+}
+
+bool codeBoxesShown(Game& game, const Shot& shot)
+{
+    for (int n = 1; n <= 5; ++n) {
+        const Rect r = layout::codeBox(n);
+        int white = 0;
+        for (int x = r.x + 3; x < r.x + r.width - 3; ++x)
+            white += game.at(shot, x, r.y + 4) == Rgb{255, 255, 255};
+        if (white * 4 < (r.width - 6) * 3)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void playToWin(Context& c)
+{
+    std::mt19937_64 random(c.seed);
+    Game game(c.x, c.settings, c.art);
+    Candidates candidates;
+    for (int attempt = 1; attempt <= 25; ++attempt) {
+        const Code guess = pick(candidates.left(), random);
+        game.place(guess);
+        if (auto box = game.check()) {
+            say("  row " + std::to_string(attempt) + ": " + digits(guess) + " won");
+            finishWin(game, *box, attempt);
+            return;
+        }
+        scoreAndNarrow(game, candidates, guess, attempt);
+    }
+    fail("no win within 25 attempts, playing only codes that agree with every score");
+}
+
+void loseOnPurpose(Context& c)
+{
+    std::mt19937_64 random(c.seed);
+    // The first guess is a shot in the dark and wins once in 1024 games; a
+    // game won that way is played to its end and another one started.
+    for (int game_number = 1; game_number <= 3; ++game_number) {
+        Game game(c.x, c.settings, c.art);
+        Candidates candidates;
+        for (int row = 1;; ++row) {
+            std::vector<Code> impossible;
+            for (const Code& code : allCodes())
+                if (!candidates.contains(code))
+                    impossible.push_back(code);
+            const Code guess = row == 1 ? pick(allCodes(), random) : pick(impossible, random);
+            game.place(guess);
+            if (row > 10) {
+                // The board has scrolled: the current row stays at the same
+                // height near the bottom of the window.
+                const Shot shot = game.shot();
+                const int y = board::kBorder + 5740 / 12;
+                for (int slot = 1; slot <= 5; ++slot)
+                    expect(game.at(shot, board::x(board::guessX(slot)), y) ==
+                               board::colour(guess[static_cast<std::size_t>(slot - 1)]),
+                           "row " + std::to_string(row) + ": no peg of colour " +
+                               std::to_string(guess[static_cast<std::size_t>(slot - 1)]) + " for slot " +
+                               std::to_string(slot) + " at window y " + std::to_string(y));
+            }
+            const auto box = game.check(/*byEnter=*/true);
+            if (row == 1 && box) {
+                say("  the first guess " + digits(guess) + " happened to be the code; starting another game");
+                finishWin(game, *box, 1);
+                break;
+            }
+            if (row < 25) {
+                expect(!box, "a message box opened at the check of row " + std::to_string(row) +
+                                 " though its guess " + digits(guess) + " cannot be the code");
+                scoreAndNarrow(game, candidates, guess, row);
+                continue;
+            }
+            expect(box.has_value(), "no message box after the 25th failed check");
+            expectBoxText(game, *box, kEndTitle, kEndText);
+            // The board has made room for a 26th row; row 25 still shows its
+            // score unless the box covers it.
+            const Shot shot = game.shot();
+            const auto g = c.x.geometryOf(*box);
+            const int y = game.screenY(board::y(board::rowY(25), board::top(26)));
+            const int left = game.screenX(board::x(board::guessX(1)) - 25);
+            const int right = game.screenX(board::x(board::scoreX(5)) + 10);
+            const bool covered = g && g->x <= right && g->x + g->width >= left && g->y <= y + 25 &&
+                                 g->y + g->height >= y - 25;
+            if (covered) {
+                say("  row 25 is under the box; its score is not read");
+            } else {
+                expectGuessDrawn(game, shot, 25, guess);
+                const Score s = game.readScore(shot, 25, board::top(26));
+                candidates.observe(guess, s);
+                say("  row 25: " + digits(guess) + " scored " + describe(s) + "; " +
+                    std::to_string(candidates.left().size()) + " codes agree with every score");
+                expect(!candidates.left().empty(), "the score of row 25 breaks the game's rule");
+            }
+            game.saveShot("lose-end");
+            game.closeBox(*box);
+            expectCleanEnd(game, "closing the end-of-game box");
+            return;
+        }
+    }
+    fail("three games in a row were won by their first guess");
+}
+
+void keepColours(Context& c)
+{
+    std::mt19937_64 random(c.seed);
+    for (int game_number = 1; game_number <= 3; ++game_number) {
+        Game game(c.x, c.settings, c.art);
+        const Shot& first = game.firstShot();
+        const Rect check = layout::kCheck;
+        game.tickKeepColours();
+        const Code guess = pick(allCodes(), random);
+        game.place(guess);
+        // The check waits for row 2 to show hatched pegs in the kept colours.
+        if (auto box = game.check()) {
+            say("  the first guess " + digits(guess) + " happened to be the code; starting another game");
+            finishWin(game, *box, 1);
+            continue;
+        }
+        Shot shot = game.shot();
+        for (int slot = 1; slot <= 5; ++slot)
+            expect(game.showsSlot(shot, slot, guess[static_cast<std::size_t>(slot - 1)]),
+                   "slot " + std::to_string(slot) + " does not keep its car after the check");
+        say("  row 2 shows the kept colours " + digits(guess) + " as hatched pegs");
+        game.saveShot("keep-hatched");
+
+        // VERIFICA stays disabled: it looks as at the start, and a click
+        // does nothing. The drop that follows is handled after the click,
+        // so once it shows, the click has been handled too.
+        expect(shot.sameAs(first, game.screenX(check.x), game.screenY(check.y), check.width, check.height),
+               "VERIFICA does not look disabled on the new row with kept colours");
+        game.click(check.cx(), check.cy());
+        Code second = guess;
+        second[0] = guess[0] % 4 + 1;
+        game.drop(second[0], 1);
+        shot = game.shot();
+        for (int k = 1; k <= 5; ++k)
+            expect(game.scorePeg(shot, 2, k, 0) == Peg::Empty,
+                   "clicking the disabled VERIFICA drew a score in row 2");
+        for (int slot = 1; slot <= 5; ++slot)
+            expect(game.emptyGuessPeg(shot, 3, slot), "clicking the disabled VERIFICA prepared row 3");
+        for (int slot = 2; slot <= 5; ++slot)
+            expect(game.hatchedPeg(shot, 2, slot, guess[static_cast<std::size_t>(slot - 1)]),
+                   "row 2 slot " + std::to_string(slot) + " lost its hatched peg after a drop on slot 1");
+        // One drop enables it again.
+        waitFor("VERIFICA to look enabled after one drop", [&] {
+            return !game.shot().sameAs(first, game.screenX(check.x), game.screenY(check.y), check.width, check.height);
+        });
+        if (auto box = game.check()) {
+            say("  the second guess " + digits(second) + " happened to be the code");
+            finishWin(game, *box, 2);
+            return;
+        }
+        say("  one drop enabled VERIFICA again; row 3 shows " + digits(second) + " hatched");
+        // Row 2 keeps its one solid peg and four hatched ones, now scored.
+        shot = game.shot();
+        expect(game.solidPeg(shot, 2, 1, second[0]), "row 2 lost the solid peg of its drop at the check");
+        for (int slot = 2; slot <= 5; ++slot)
+            expect(game.hatchedPeg(shot, 2, slot, second[static_cast<std::size_t>(slot - 1)]),
+                   "row 2 slot " + std::to_string(slot) + " lost its hatched peg at the check");
+        Candidates candidates;
+        candidates.observe(guess, game.readScore(shot, 1, 0));
+        const Score s = game.readScore(shot, 2, 0);
+        candidates.observe(second, s);
+        say("  row 2 scored " + describe(s) + "; " + std::to_string(candidates.left().size()) +
+            " codes agree with both scores");
+        expect(!candidates.left().empty(), "the scores of rows 1 and 2 break the game's rule");
+        return;
+    }
+    fail("three games in a row were won by their first guess");
+}
+
+void cheat(Context& c)
+{
+    Game game(c.x, c.settings, c.art);
+    const Shot& first = game.firstShot();
+
+    // Wrong entries answer with a box, and the game goes on.
+    std::string wrong = "ABC";
+    if (wrong == c.settings.phrase || wrong == c.settings.decoy)
+        wrong = "ABCD";
+    const std::pair<std::string, std::string> entries[] = {{c.settings.decoy, kDecoyText}, {wrong, kWrongText}};
+    for (const auto& [entry, answer] : entries) {
+        typeInto(game, layout::kCheatText, entry);
+        game.click(layout::kCheat.cx(), layout::kCheat.cy());
+        const Window box = *waitFor("a message box after CHEAT with \"" + entry + "\"", [&] { return game.messageBox(); });
+        expectBoxText(game, box, kBoxTitle, answer);
+        game.closeBox(box);
+        game.sync("closing the answer to \"" + entry + "\"");
+        const Shot shot = game.shot();
+        expect(!codeBoxesShown(game, shot), "the code shows after the wrong entry \"" + entry + "\"");
+        const Rect r = layout::codeBox(1);
+        expect(shot.sameAs(first, game.screenX(r.x), game.screenY(r.y), 5 * 70, r.height),
+               "the hidden code's place changed after the wrong entry \"" + entry + "\"");
+    }
+
+    typeInto(game, layout::kCheatText, c.settings.phrase);
+    game.click(layout::kCheat.cx(), layout::kCheat.cy());
+    waitFor("the five code boxes to show after the pass phrase", [&] { return codeBoxesShown(game, game.shot()); });
+    game.sync("revealing the code");
+    expect(!game.messageBox(), "a message box opened after the pass phrase");
+    const Shot shot = game.shot();
+    say("  screenshot of the revealed code: " + game.saveShot("revealed-code"));
+
+    // The code boxes use the window's font: 8.25 points, 14 pixels.
+    const DigitReader reader(fontFile("Liberation Sans"), 14, "1234");
+    Code code;
+    for (int n = 1; n <= 5; ++n) {
+        const Rect r = layout::codeBox(n);
+        const Grey inside = greyOf(shot, game.screenX(r.x + 3), game.screenY(r.y + 3), r.width - 6, r.height - 6);
+        code[static_cast<std::size_t>(n - 1)] = reader.read(inside, "code box " + std::to_string(n)) - '0';
+    }
+    say("  the code boxes read " + digits(code));
+    game.place(code);
+    const auto box = game.check();
+    expect(box.has_value(), "playing the revealed code " + digits(code) + " did not win");
+    finishWin(game, *box, 1);
+}
+
+void exitByEscape(Context& c)
+{
+    Game game(c.x, c.settings, c.art);
+    // Esc works wherever the focus is, even in a text box.
+    typeInto(game, layout::kCheatText, "abc");
+    game.x().tap(XK_Escape);
+    const int status = game.awaitEndWithoutBox("the game to end on Esc");
+    expect(status == 0, "on Esc the game ended with " + describeStatus(status));
+}
+
+void exitByButton(Context& c)
+{
+    Game game(c.x, c.settings, c.art);
+    game.drop(2, 3); // in the middle of a row
+    game.click(layout::kExit.cx(), layout::kExit.cy());
+    const int status = game.awaitEndWithoutBox("the game to end on EXIT");
+    expect(status == 0, "on EXIT the game ended with " + describeStatus(status));
+}
+
+void exitByClosing(Context& c)
+{
+    Game game(c.x, c.settings, c.art);
+    game.drop(4, 1);
+    c.x.requestClose(game.window());
+    const int status = game.awaitEndWithoutBox("the game to end when its window is closed");
+    expect(status == 0, "on closing the window the game ended with " + describeStatus(status));
+}
+
+} // namespace e2e

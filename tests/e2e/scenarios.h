@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game.h"
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+namespace e2e {
+
+struct Context
+{
+    XClient& x;
+    const Settings& settings;
+    const Artwork& art;
+    std::uint64_t seed;
+    long events; // for the monkey: how many input events to send
+    bool trace;  // for the monkey: print every action
+};
+
+// A full game won by the player bot, which does not know the code.
+void playToWin(Context& c);
+// Twenty-five guesses that cannot be the code, to the end of the game.
+void loseOnPurpose(Context& c);
+// Kept colours carried over to the next row.
+void keepColours(Context& c);
+// Wrong entries in the cheat box, then the pass phrase, the revealed code
+// read off the screen and played.
+void cheat(Context& c);
+void exitByEscape(Context& c);
+void exitByButton(Context& c);
+void exitByClosing(Context& c);
+// Random input for a long while; the game never crashes or hangs and ends
+// only by its own ending paths.
+void monkey(Context& c);
+
+// The verdict of a win on the given attempt.
+std::string verdictFor(int attempt);
+inline const std::string kEndText = "BASTA NON SAI GIOCARE RITIRATI !!";
+inline const std::string kWrongText = "HAI SBAGLIATO";
+inline const std::string kDecoyText = "CRETINO";
+
+// Checks a message box's title and that its text is laid out as the
+// expected text would be: one line of about the same width.
+void expectBoxText(Game& game, Window box, const std::string& title, const std::string& text);
+
+struct BoxText;
+// The text of a message box once the box is drawn: some text shows, and
+// two screenshots in a row agree.
+BoxText awaitBoxText(XClient& x, Window box, Shot* seen = nullptr);
+
+// A code drawn uniformly from a set.
+Code pick(const std::vector<Code>& codes, std::mt19937_64& random);
+
+} // namespace e2e
