@@ -89,7 +89,11 @@ Shot Game::shot() { return m_x.grab(m_origin.x, m_origin.y, layout::kWidth, layo
 
 bool Game::answers(double timeout)
 {
-    return m_x.ping(m_window, timeout, [this] { return !m_process->running(); });
+    // The toolkit answers a ping as soon as it reads it, but hands input
+    // read along with it to the widgets afterwards. The answer to a second
+    // ping, sent after that, comes once that input has been handed over.
+    const auto gone = [this] { return !m_process->running(); };
+    return m_x.ping(m_window, timeout, gone) && m_x.ping(m_window, timeout, gone);
 }
 
 void Game::sync(const std::string& after)
@@ -304,13 +308,16 @@ Score Game::readScore(const Shot& shot, int row, int boardTop) const
     return s;
 }
 
-bool Game::nextRowReady(const Shot& shot) const
+bool Game::nextRowReady(const Shot& shot, std::string* why) const
 {
     for (int slot = 1; slot <= 5; ++slot) {
-        const bool ready = m_keep ? hatchedPeg(shot, m_row + 1, slot, m_slots[static_cast<std::size_t>(slot)])
+        const bool ready = m_keep ? hatchedPeg(shot, m_row + 1, slot, m_slots[static_cast<std::size_t>(slot)], why)
                                   : showsSlot(shot, slot, 0);
-        if (!ready)
+        if (!ready) {
+            if (!m_keep)
+                *why = "slot " + std::to_string(slot) + " is not empty";
             return false;
+        }
     }
     return true;
 }
@@ -325,16 +332,20 @@ std::optional<Window> Game::check(bool byEnter)
     }
     const std::string next = m_keep ? rowName(m_row + 1) + " with hatched pegs of the kept colours"
                                     : rowName(m_row + 1) + " with the slots emptied";
-    auto outcome = waitFor("the check of " + rowName(m_row) + ": a message box, or " + next, [&] {
-        expect(m_process->running(),
-               "the game ended (" + describeStatus(*m_process->status()) + ") at the check of " + rowName(m_row));
-        std::optional<std::optional<Window>> result;
-        if (auto box = messageBox())
-            result = box;
-        else if (nextRowReady(shot()))
-            result = messageBox(); // a box maps before the window repaints
-        return result;
-    });
+    std::string why;
+    auto outcome = waitFor(
+        "the check of " + rowName(m_row) + ": a message box, or " + next,
+        [&] {
+            expect(m_process->running(),
+                   "the game ended (" + describeStatus(*m_process->status()) + ") at the check of " + rowName(m_row));
+            std::optional<std::optional<Window>> result;
+            if (auto box = messageBox())
+                result = box;
+            else if (nextRowReady(shot(), &why))
+                result = messageBox(); // a box maps before the window repaints
+            return result;
+        },
+        kPatience, [&] { return why; });
     if (!outcome->has_value()) {
         ++m_row;
         if (!m_keep)

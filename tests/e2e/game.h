@@ -154,7 +154,8 @@ public:
     std::string saveShot(const std::string& name);
 
 private:
-    bool nextRowReady(const Shot& shot) const;
+    // Whether the check has prepared the next row; if not, why not.
+    bool nextRowReady(const Shot& shot, std::string* why) const;
 
     XClient& m_x;
     const Settings& m_settings;

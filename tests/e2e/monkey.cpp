@@ -57,10 +57,11 @@ private:
 
 Point Monkey::target()
 {
-    // Half the time somewhere in or near the window, else on a control.
+    // Half the time somewhere in or near the window, else on a control
+    // (EXIT only by chance, so that games last).
     if (chance(50))
         return anywhere();
-    switch (uniform(0, 12)) {
+    switch (uniform(0, 11)) {
     case 0:
     case 1:
         return within(layout::tile(uniform(1, 4)));
@@ -79,10 +80,8 @@ Point Monkey::target()
         return within(layout::kKeepColours);
     case 10:
         return within(layout::codeBox(uniform(1, 5)));
-    case 11:
-        return within({board::kLeft, 0, layout::kWidth - board::kLeft, layout::kHeight});
     default:
-        return within(layout::kExit);
+        return within({board::kLeft, 0, layout::kWidth - board::kLeft, layout::kHeight});
     }
 }
 

@@ -91,10 +91,13 @@ void finishWin(Game& game, Window box, int attempt)
 // has prepared the next row.
 void expectGuessDrawn(Game& game, const Shot& shot, int row, const Code& guess)
 {
+    const int top = board::top(row + 1);
     for (int slot = 1; slot <= 5; ++slot)
-        expect(game.solidPeg(shot, row, slot, guess[static_cast<std::size_t>(slot - 1)], board::top(row + 1)),
-               "after the check, row " + std::to_string(row) + " slot " + std::to_string(slot) +
-                   " no longer shows the solid peg of colour " + std::to_string(guess[static_cast<std::size_t>(slot - 1)]));
+        expect(game.solidPeg(shot, row, slot, guess[static_cast<std::size_t>(slot - 1)], top),
+               "after the check, no solid peg of colour " + std::to_string(guess[static_cast<std::size_t>(slot - 1)]) +
+                   " at window (" + std::to_string(board::x(board::guessX(slot))) + "," +
+                   std::to_string(board::y(board::rowY(row), top)) + "), where row " + std::to_string(row) +
+                   " slot " + std::to_string(slot) + " belongs with the board's top at " + std::to_string(top));
 }
 
 // Reads the score of the row just checked and narrows the candidates.
@@ -331,7 +334,9 @@ void cheat(Context& c)
     for (int n = 1; n <= 5; ++n) {
         const Rect r = layout::codeBox(n);
         const Grey inside = greyOf(shot, game.screenX(r.x + 3), game.screenY(r.y + 3), r.width - 6, r.height - 6);
-        code[static_cast<std::size_t>(n - 1)] = reader.read(inside, "code box " + std::to_string(n)) - '0';
+        std::string distances;
+        code[static_cast<std::size_t>(n - 1)] = reader.read(inside, "code box " + std::to_string(n), &distances) - '0';
+        say("  code box " + std::to_string(n) + ", distance to each digit:" + distances);
     }
     say("  the code boxes read " + digits(code));
     game.place(code);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <sstream>
 
 namespace e2e {
@@ -129,7 +130,7 @@ DigitReader::DigitReader(const std::string& font, int pixelSize, const std::stri
         m_references.emplace_back(digit, shapeOf(render(font, pixelSize, std::string(1, digit))));
 }
 
-char DigitReader::read(const Grey& picture, const std::string& where) const
+char DigitReader::read(const Grey& picture, const std::string& where, std::string* distances) const
 {
     const std::vector<double> shape = shapeOf(picture);
     expect(!shape.empty(), "no digit to be seen in " + where);
@@ -139,7 +140,9 @@ char DigitReader::read(const Grey& picture, const std::string& where) const
     std::sort(ranked.begin(), ranked.end());
     std::ostringstream report;
     for (const auto& [d, digit] : ranked)
-        report << " " << digit << ":" << d;
+        report << " " << digit << ":" << std::setprecision(2) << d;
+    if (distances)
+        *distances = report.str();
     // The best match has to stand out: twice as close as the next one.
     expect(ranked.size() == 1 || ranked[0].first * 2 < ranked[1].first,
            "the digit in " + where + " matches no reference clearly (distances" + report.str() + ")");

@@ -45,8 +45,9 @@ class DigitReader
 {
 public:
     DigitReader(const std::string& font, int pixelSize, const std::string& candidates);
-    // The digit in the picture; fails when none matches clearly.
-    char read(const Grey& picture, const std::string& where) const;
+    // The digit in the picture; fails when none matches clearly. The
+    // distances to every reference go to report when given.
+    char read(const Grey& picture, const std::string& where, std::string* report = nullptr) const;
 
 private:
     std::vector<std::pair<char, std::vector<double>>> m_references;

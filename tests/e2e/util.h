@@ -6,6 +6,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -37,9 +38,10 @@ double secondsSince(std::chrono::steady_clock::time_point start);
 
 // Calls probe until it yields something true (a bool, or an optional or
 // pointer that holds a value) and returns that. After timeout seconds the
-// wait fails, naming what it waited for.
+// wait fails, naming what it waited for and, when given, what was seen last.
 template <typename Probe>
-auto waitFor(const std::string& what, Probe probe, double timeout = kPatience)
+auto waitFor(const std::string& what, Probe probe, double timeout = kPatience,
+             const std::function<std::string()>& lastSeen = {})
 {
     const auto start = std::chrono::steady_clock::now();
     for (;;) {
@@ -47,7 +49,8 @@ auto waitFor(const std::string& what, Probe probe, double timeout = kPatience)
         if (result)
             return result;
         if (secondsSince(start) > timeout)
-            fail("waited " + std::to_string(static_cast<int>(timeout)) + " s in vain for " + what);
+            fail("waited " + std::to_string(static_cast<int>(timeout)) + " s in vain for " + what +
+                 (lastSeen ? "; last seen: " + lastSeen() : std::string()));
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }
