@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 
 namespace e2e {
@@ -39,6 +41,25 @@ namespace {
 
 std::string rowName(int row) { return "row " + std::to_string(row); }
 
+// A private run-time folder for the games this driver starts, as a desktop
+// session would give them; removed when the driver ends.
+const std::string& runtimeFolder()
+{
+    struct Folder
+    {
+        std::string path;
+        Folder()
+        {
+            std::string name = "/tmp/cromivo-e2e-runtime-XXXXXX";
+            expect(mkdtemp(name.data()) != nullptr, "cannot make a run-time folder");
+            path = name;
+        }
+        ~Folder() { std::filesystem::remove_all(path); }
+    };
+    static const Folder folder;
+    return folder.path;
+}
+
 } // namespace
 
 Game::Game(XClient& x, const Settings& settings, const Artwork& artwork)
@@ -50,7 +71,7 @@ Game::Game(XClient& x, const Settings& settings, const Artwork& artwork)
         std::vector<std::string>{settings.program},
         std::vector<std::string>{"DISPLAY=" + std::string(DisplayString(x.display())), "QT_QPA_PLATFORM=",
                                  "QT_SCALE_FACTOR=", "QT_SCREEN_SCALE_FACTORS=", "QT_ENABLE_HIGHDPI_SCALING=",
-                                 "QT_FONT_DPI=", "XAUTHORITY="});
+                                 "QT_FONT_DPI=", "XAUTHORITY=", "XDG_RUNTIME_DIR=" + runtimeFolder()});
     m_window = *waitFor("the game's window titled " + kMainTitle, [&] {
         expect(m_process->running(),
                "the game ended (" + describeStatus(*m_process->status()) + ") before showing its window");

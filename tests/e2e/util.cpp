@@ -51,9 +51,9 @@ std::vector<char*> pointers(std::vector<std::string>& strings)
 }
 
 // In the child, before exec: die with the parent, and send output where asked.
-void prepareChild(pid_t parent, int outputFd)
+void prepareChild(pid_t parent, int outputFd, int deathSignal)
 {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    prctl(PR_SET_PDEATHSIG, deathSignal);
     if (getppid() != parent)
         _exit(127);
     if (outputFd >= 0) {
@@ -66,7 +66,7 @@ void prepareChild(pid_t parent, int outputFd)
 } // namespace
 
 Child::Child(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
-             const std::string& outputFile)
+             const std::string& outputFile, int deathSignal)
 {
     std::vector<std::string> args = argv;
     std::vector<std::string> env = mergedEnvironment(environment);
@@ -80,7 +80,7 @@ Child::Child(const std::vector<std::string>& argv, const std::vector<std::string
     const pid_t parent = getpid();
     m_pid = fork();
     if (m_pid == 0) {
-        prepareChild(parent, outputFd);
+        prepareChild(parent, outputFd, deathSignal);
         execve(argp[0], argp.data(), envp.data());
         const std::string why = "cannot run " + args[0] + ": " + std::strerror(errno) + "\n";
         [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, why.data(), why.size());

@@ -5,6 +5,8 @@
 
 #include <sys/types.h>
 
+#include <csignal>
+
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -62,9 +64,10 @@ class Child
 public:
     // Starts argv[0] (a path) with the current environment plus the given
     // NAME=value entries; entries "NAME=" with nothing after the sign remove
-    // NAME. Output goes to the given file, or stays on ours when empty.
+    // NAME. Output goes to the given file, or stays on ours when empty. The
+    // child gets deathSignal when the driver dies.
     Child(const std::vector<std::string>& argv, const std::vector<std::string>& environment,
-          const std::string& outputFile = {});
+          const std::string& outputFile = {}, int deathSignal = SIGKILL);
     ~Child();
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;

@@ -8,6 +8,7 @@
 #include <X11/keysym.h>
 
 #include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -105,7 +106,7 @@ XServer::XServer(int width, int height)
         m_log = "/tmp/cromivo-e2e-xvfb-" + std::to_string(getpid()) + "-" + n + ".log";
         auto server = std::make_unique<Child>(
             std::vector<std::string>{"/usr/bin/Xvfb", ":" + n, "-noreset", "-nolisten", "tcp", "-screen", "0", screen},
-            std::vector<std::string>{}, m_log);
+            std::vector<std::string>{}, m_log, SIGTERM); // on SIGTERM it removes its lock file
         // Ready when it takes connections and the lock is its own: another
         // driver may have started a server on the same number just now.
         const auto start = std::chrono::steady_clock::now();
