@@ -175,13 +175,9 @@ void Game::drag(int colour, int fromX, int fromY, int toX, int toY)
     sync("moving onto tile " + std::to_string(colour));
     m_x.button(1, true);
     std::string why;
-    const auto start = std::chrono::steady_clock::now();
-    while (!pointerIsPencil(colour, &why)) {
-        expect(secondsSince(start) < kPatience,
-               "waited in vain for the pointer to turn into pencil " + std::to_string(colour) +
-                   " as the drag started: " + why);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    waitFor(
+        "the pointer to turn into pencil " + std::to_string(colour) + " as the drag starts",
+        [&] { return pointerIsPencil(colour, &why); }, kPatience, [&] { return why; });
     constexpr int steps = 10;
     for (int i = 1; i <= steps; ++i) {
         moveTo(fromX + (toX - fromX) * i / steps, fromY + (toY - fromY) * i / steps);
@@ -368,6 +364,9 @@ std::optional<Window> Game::check(bool byEnter)
         },
         kPatience, [&] { return why; });
     if (!outcome->has_value()) {
+        // The window may have been put on screen a piece at a time; all of
+        // it is there once the game answers.
+        sync("the check of " + rowName(m_row));
         ++m_row;
         if (!m_keep)
             m_slots = {};

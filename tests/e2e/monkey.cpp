@@ -230,6 +230,15 @@ bool Monkey::answerBox(Game& game, Window box, const Action& cause)
 
 void Monkey::probe(Game& game)
 {
+    // A context menu left open would take the press; a click on the board,
+    // where it does nothing else, closes it.
+    waitFor("the context menu to close", [&] {
+        if (!m_c.x.menuShown())
+            return true;
+        game.click(600, 500);
+        game.sync("a click to close a menu");
+        return false;
+    });
     const int slot = uniform(1, 5);
     const int a = uniform(1, 4), b = a % 4 + 1;
     for (int colour : {a, b}) {

@@ -201,7 +201,6 @@ void loseOnPurpose(Context& c)
             expectBoxText(game, *box, kEndTitle, kEndText);
             // The board has made room for a 26th row; row 25 still shows its
             // score unless the box covers it.
-            const Shot shot = game.shot();
             const auto g = c.x.geometryOf(*box);
             const int y = game.screenY(board::y(board::rowY(25), board::top(26)));
             const int left = game.screenX(board::x(board::guessX(1)) - 25);
@@ -211,7 +210,13 @@ void loseOnPurpose(Context& c)
             if (covered) {
                 say("  row 25 is under the box; its score is not read");
             } else {
-                expectGuessDrawn(game, shot, 25, guess);
+                const Shot shot = *waitFor("row 25 to show one row higher up on the grown board", [&] {
+                    std::optional<Shot> now = game.shot();
+                    for (int slot = 1; slot <= 5 && now; ++slot)
+                        if (!game.solidPeg(*now, 25, slot, guess[static_cast<std::size_t>(slot - 1)], board::top(26)))
+                            now.reset();
+                    return now;
+                });
                 const Score s = game.readScore(shot, 25, board::top(26));
                 candidates.observe(guess, s);
                 say("  row 25: " + digits(guess) + " scored " + describe(s) + "; " +

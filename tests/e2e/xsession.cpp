@@ -345,6 +345,24 @@ std::vector<Window> XClient::windowsTitled(const std::string& title)
     return found;
 }
 
+bool XClient::menuShown()
+{
+    Window rootReturn = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(m_dpy, m_root, &rootReturn, &parent, &children, &count))
+        return false;
+    bool shown = false;
+    for (unsigned i = 0; i < count && !shown; ++i) {
+        XWindowAttributes a;
+        shown = XGetWindowAttributes(m_dpy, children[i], &a) && a.map_state == IsViewable && a.override_redirect &&
+                a.width > 1 && a.height > 1;
+    }
+    if (children)
+        XFree(children);
+    return shown;
+}
+
 std::optional<Window> XClient::windowTitled(const std::string& title)
 {
     const auto all = windowsTitled(title);

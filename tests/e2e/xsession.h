@@ -111,6 +111,8 @@ public:
     // window management (menus, tooltips) and the one-pixel ones.
     std::vector<Window> windowsTitled(const std::string& title);
     std::optional<Window> windowTitled(const std::string& title);
+    // Whether a menu (a window that bypasses window management) is open.
+    bool menuShown();
     std::string titleOf(Window window);
     // Where a window's inside is on the screen; nothing once it is gone.
     std::optional<Geometry> geometryOf(Window window);
