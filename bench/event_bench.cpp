@@ -28,20 +28,34 @@ double median(std::vector<qint64> values)
     return double(values[values.size() / 2]) / 1000.0;
 }
 
-// Times action() after a fresh setup() each time, in microseconds.
-double measure(const std::function<void()>& setup, const std::function<void()>& action)
+// One thing to time: setup() runs untimed before each timed action().
+struct Case
 {
+    std::function<void()> setup;
+    std::function<void()> action;
     std::vector<qint64> times;
+};
+
+// Times the cases in turn, one repetition of each after the other, so that
+// the machine's changing load falls on all of them alike. Returns the
+// medians in microseconds.
+std::vector<double> measure(std::vector<Case> cases)
+{
     for (int i = 0; i < kRepeats; ++i) {
-        setup();
-        repaint();
-        QElapsedTimer timer;
-        timer.start();
-        action();
-        repaint();
-        times.push_back(timer.nsecsElapsed());
+        for (Case& c : cases) {
+            c.setup();
+            repaint();
+            QElapsedTimer timer;
+            timer.start();
+            c.action();
+            repaint();
+            c.times.push_back(timer.nsecsElapsed());
+        }
     }
-    return median(times);
+    std::vector<double> medians;
+    for (const Case& c : cases)
+        medians.push_back(median(c.times));
+    return medians;
 }
 
 void report(const char* what, double early, const char* earlyLabel, double late, const char* lateLabel)
@@ -87,65 +101,65 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
-    // Board operations on their own.
-    for (int kind = 0; kind < 3; ++kind) {
-        double at[2] = {};
-        const int rows[2] = {1, 26};
-        for (int i = 0; i < 2; ++i) {
-            const auto row = static_cast<rt::Int16>(rows[i]);
-            std::unique_ptr<Board> board;
-            if (kind == 2) {
-                // A growth needs a board not yet grown to that row each time.
-                const int grownTo = row == 1 ? 10 : 25;
-                at[i] = measure([&] { board = std::make_unique<Board>(grownTo); },
-                                [&] {
-                                    board->box->setHeight(board->box->height() + 600);
-                                    board->box->setTop(board->box->top() - 600);
-                                });
-            } else {
-                board = std::make_unique<Board>(row);
-                board->box->setFillStyle(rt::FillStyle::Solid);
-                int n = 0;
-                at[i] = measure([&] { board->box->setFillColor(++n % 2 ? Qt::red : Qt::blue); },
-                                [&] {
-                                    if (kind == 0)
-                                        board->box->circle(board::guessPegX(3), board::rowY(row), board::kGuessPegRadius);
-                                    else
-                                        board->box->circle(board::scorePegX(3), board::rowY(row), board::kScorePegRadius);
-                                });
-            }
-        }
-        const char* names[] = {"board: guess peg", "board: score peg", "board: growth"};
-        report(names[kind], at[0], kind == 2 ? "1st" : "row 1", at[1], kind == 2 ? "16th" : "row 26");
+    // Board operations on their own, on a board at row 1 and one grown to
+    // row 26.
+    {
+        Board early(1), late(26);
+        for (Board* b : {&early, &late})
+            b->box->setFillStyle(rt::FillStyle::Solid);
+        int n = 0;
+        auto peg = [&](Board& b, rt::Int16 row, bool guess) {
+            return Case{[&b, &n] { b.box->setFillColor(++n % 2 ? Qt::red : Qt::blue); },
+                        [&b, row, guess] {
+                            if (guess)
+                                b.box->circle(board::guessPegX(3), board::rowY(row), board::kGuessPegRadius);
+                            else
+                                b.box->circle(board::scorePegX(3), board::rowY(row), board::kScorePegRadius);
+                        },
+                        {}};
+        };
+        auto m = measure({peg(early, 1, true), peg(late, 26, true), peg(early, 1, false), peg(late, 26, false)});
+        report("board: guess peg", m[0], "row 1", m[1], "row 26");
+        report("board: score peg", m[2], "row 1", m[3], "row 26");
+    }
+    {
+        // A growth needs a board not yet grown to that row each time.
+        std::unique_ptr<Board> first, last;
+        auto grow = [](std::unique_ptr<Board>& b) {
+            b->box->setHeight(b->box->height() + 600);
+            b->box->setTop(b->box->top() - 600);
+        };
+        auto m = measure({{[&] { first = std::make_unique<Board>(10); }, [&] { grow(first); }, {}},
+                          {[&] { last = std::make_unique<Board>(25); }, [&] { grow(last); }, {}}});
+        report("board: growth", m[0], "1st", m[1], "16th");
     }
 
     // What the player does, through the window.
     {
-        double at[2] = {};
-        const int rows[2] = {1, 25};
-        for (int i = 0; i < 2; ++i) {
-            auto game = gameAtRow(rows[i]);
-            int n = 0;
-            at[i] = measure([&] { ++n; }, [&] { game->drop(n % 4 + 1, n % 5 + 1); });
-        }
-        report("drop a tile", at[0], "row 1", at[1], "row 25");
+        auto early = gameAtRow(1), late = gameAtRow(25);
+        int n = 0;
+        auto drop = [&n](GameFixture& g) {
+            return Case{[&n] { ++n; }, [&g, &n] { g.drop(n % 4 + 1, n % 5 + 1); }, {}};
+        };
+        auto m = measure({drop(*early), drop(*late)});
+        report("drop a tile", m[0], "row 1", m[1], "row 25");
     }
     {
         // A check from row 11 on also grows and scrolls the board.
+        std::unique_ptr<GameFixture> games[3];
         const int rows[3] = {1, 11, 25};
-        double at[3] = {};
-        for (int i = 0; i < 3; ++i) {
-            std::unique_ptr<GameFixture> game;
-            at[i] = measure(
-                [&] {
-                    game = gameAtRow(rows[i]);
-                    for (int slot = 1; slot <= 5; ++slot)
-                        game->drop(3, slot);
-                },
-                [&] { game->w().CmdVerifica->click(); });
-        }
-        report("check a guess", at[0], "row 1", at[2], "row 25");
-        report("check and grow", at[1], "row 11", at[2], "row 25");
+        std::vector<Case> cases;
+        for (int i = 0; i < 3; ++i)
+            cases.push_back({[&games, &rows, i] {
+                                 games[i] = gameAtRow(rows[i]);
+                                 for (int slot = 1; slot <= 5; ++slot)
+                                     games[i]->drop(3, slot);
+                             },
+                             [&games, i] { games[i]->w().CmdVerifica->click(); },
+                             {}});
+        auto m = measure(std::move(cases));
+        report("check a guess", m[0], "row 1", m[2], "row 25");
+        report("check and grow", m[1], "row 11", m[2], "row 25");
     }
     return 0;
 }
