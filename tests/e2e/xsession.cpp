@@ -411,17 +411,7 @@ bool XClient::ping(Window window, double timeout, const std::function<bool()>& g
 {
     drainEvents();
     const long token = ++m_pingSerial;
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = m_protocols;
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(m_ping);
-    event.xclient.data.l[1] = CurrentTime;
-    event.xclient.data.l[2] = static_cast<long>(window);
-    event.xclient.data.l[3] = token; // the echo carries it back unchanged
-    XSendEvent(m_dpy, window, False, NoEventMask, &event);
-    XFlush(m_dpy);
+    sendProtocol(window, m_ping, token); // the echo carries the token back unchanged
     const auto start = std::chrono::steady_clock::now();
     while (secondsSince(start) < timeout) {
         while (XPending(m_dpy)) {
@@ -441,15 +431,19 @@ bool XClient::ping(Window window, double timeout, const std::function<bool()>& g
     return false;
 }
 
-void XClient::requestClose(Window window)
+void XClient::requestClose(Window window) { sendProtocol(window, m_delete); }
+
+void XClient::sendProtocol(Window window, Atom protocol, long token)
 {
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
     event.xclient.message_type = m_protocols;
     event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(m_delete);
+    event.xclient.data.l[0] = static_cast<long>(protocol);
     event.xclient.data.l[1] = CurrentTime;
+    event.xclient.data.l[2] = static_cast<long>(window);
+    event.xclient.data.l[3] = token;
     XSendEvent(m_dpy, window, False, NoEventMask, &event);
     XFlush(m_dpy);
 }

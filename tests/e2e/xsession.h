@@ -130,6 +130,8 @@ public:
     CursorImage cursor();
 
 private:
+    // Sends a WM_PROTOCOLS client message of the given protocol to a window.
+    void sendProtocol(Window window, Atom protocol, long token = 0);
     KeyCode keycodeFor(KeySym symbol, bool& shift);
     void drainEvents();
 
