@@ -150,8 +150,6 @@ public:
             raise(ErrorCode::SubscriptOutOfRange);
         return *m_items[static_cast<std::size_t>(offset)];
     }
-    int lower() const { return m_lower; }
-    int upper() const { return m_lower + static_cast<int>(m_items.size()) - 1; }
 
 private:
     int m_lower = 0;

@@ -68,7 +68,7 @@ void Form::start()
         show();
 }
 
-std::function<void()> Form::event(std::function<void()> procedure)
+std::function<void()> Form::dispatched(std::function<void()> procedure)
 {
     return [this, procedure = std::move(procedure)] { m_runtime.dispatch(procedure); };
 }

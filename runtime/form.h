@@ -53,7 +53,7 @@ public:
     void start();
 
     // Wraps an event procedure so that it runs through the event dispatch.
-    std::function<void()> event(std::function<void()> procedure);
+    std::function<void()> dispatched(std::function<void()> procedure);
 
     // Drag and drop between this window's controls. The payload names the
     // source image by a token that only this window knows, so a drag from

@@ -24,7 +24,7 @@ public:
 
     QString describe() const;
 
-    // The guess on the lowest row drawn so far is being checked: from now on
+    // The guess on the last row drawn so far is being checked: from now on
     // its line gives a score, none included.
     void markChecked();
 

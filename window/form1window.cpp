@@ -160,10 +160,10 @@ Form1Window::Form1Window(rt::Runtime& runtime, Form1Events& events) : rt::Form(r
     // Event bindings; no other event of the window or its controls is handled.
     onLoad([&events] { events.Form_Load(); });
     onActivate([&events] { events.Form_Activate(); });
-    connect(CmdVerifica, &QPushButton::clicked, this, event([&events] { events.CmdVerifica_Click(); }));
-    connect(Command1, &QPushButton::clicked, this, event([&events] { events.Command1_Click(); }));
-    connect(CmdUscita, &QPushButton::clicked, this, event([&events] { events.CmdUscita_Click(); }));
-    connect(VScroll1, &QScrollBar::valueChanged, this, event([&events] { events.VScroll1_Change(); }));
+    connect(CmdVerifica, &QPushButton::clicked, this, dispatched([&events] { events.CmdVerifica_Click(); }));
+    connect(Command1, &QPushButton::clicked, this, dispatched([&events] { events.Command1_Click(); }));
+    connect(CmdUscita, &QPushButton::clicked, this, dispatched([&events] { events.CmdUscita_Click(); }));
+    connect(VScroll1, &QScrollBar::valueChanged, this, dispatched([&events] { events.VScroll1_Change(); }));
 }
 
 void Form1Window::nameControls()
