@@ -1,5 +1,6 @@
 // Times program starts on an X server: from launch until the program's first
-// top-level window is mapped, and until its first paint reaches the screen.
+// top-level window is mapped, and until its first paint has reached the
+// screen whole.
 // The programs are run interleaved, and each figure is a median.
 //
 // Usage: start_bench RUNS NAME=COMMAND [NAME=COMMAND ...]
@@ -73,18 +74,34 @@ bool runOnce(Display* display, int damageEvent, Program& program)
     if (posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
         return false;
 
+    // The map itself may already be reported as damage, before the program
+    // has drawn anything, so one damage event says little. The window counts
+    // as painted at its last damage before a quiet spell: the first paint of
+    // a Qt window reaches the screen in one go, and nothing here repaints on
+    // its own afterwards.
     const auto deadline = start + std::chrono::seconds(20);
+    const auto quiet = std::chrono::milliseconds(400);
+    // The damage object goes with the window when the program ends.
     Window window = 0;
+    Damage damage = 0;
     double mapped = -1, painted = -1;
+    Clock::time_point lastDamage{};
     XEvent event;
-    while (painted < 0 && nextEvent(display, &event, deadline)) {
+    for (;;) {
+        const auto wait = painted < 0 ? deadline : std::min(deadline, lastDamage + quiet);
+        if (!nextEvent(display, &event, wait))
+            break;
         if (event.type == MapNotify && !window && event.xmap.event == root && !event.xmap.override_redirect) {
             mapped = elapsedMs(start);
             window = event.xmap.window;
-            XDamageCreate(display, window, XDamageReportNonEmpty);
+            damage = XDamageCreate(display, window, XDamageReportNonEmpty);
             XFlush(display);
         } else if (window && event.type == damageEvent + XDamageNotify) {
+            lastDamage = Clock::now();
             painted = elapsedMs(start);
+            // Empties the damage so that the next drawing is reported too.
+            XDamageSubtract(display, damage, None, None);
+            XFlush(display);
         }
     }
     kill(pid, SIGTERM);

@@ -26,6 +26,8 @@ Form::Form(Runtime& runtime) : m_runtime(runtime)
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(token.data()), 4);
     m_dragToken = token.toHex();
     setAcceptDrops(true);
+    // The paint event covers the whole window itself.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Form::setBackColor(const QColor& colour)
@@ -112,7 +114,10 @@ void Form::registerDragSource(Image* source) { m_dragSources.push_back(source); 
 void Form::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), m_backColor);
+    // The back colour shows only where the picture does not reach.
+    const QRect picture(QPoint(0, 0), m_picture.deviceIndependentSize().toSize());
+    for (const QRect& area : QRegion(rect()).subtracted(QRegion(picture)))
+        painter.fillRect(area, m_backColor);
     painter.drawPixmap(0, 0, m_picture);
 }
 

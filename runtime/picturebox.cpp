@@ -152,9 +152,25 @@ QImage PictureBox::newStrip(int index) const
 
 void PictureBox::ensureStrips()
 {
+    // A strip is only a place until something is drawn on it: until then it
+    // shows the background, which needs no memory of its own.
     const int needed = (std::max(0, insideRect().height()) + kStripHeight - 1) / kStripHeight;
-    while (static_cast<int>(m_strips.size()) < needed)
-        m_strips.push_back(newStrip(static_cast<int>(m_strips.size())));
+    if (static_cast<int>(m_strips.size()) < needed)
+        m_strips.resize(static_cast<std::size_t>(needed));
+}
+
+QImage& PictureBox::stripForDrawing(int index)
+{
+    QImage& strip = m_strips[static_cast<std::size_t>(index)];
+    if (strip.isNull())
+        strip = newStrip(index);
+    return strip;
+}
+
+QImage PictureBox::stripOrBackground(int index) const
+{
+    const QImage& strip = m_strips[static_cast<std::size_t>(index)];
+    return strip.isNull() ? newStrip(index) : strip;
 }
 
 void PictureBox::paintBackground(QPainter& painter, const QRect& area) const
@@ -185,7 +201,7 @@ void PictureBox::circle(float x, float y, float radius)
         const int first = std::max(0, int(std::floor(bounds.top() / kStripHeight)));
         const int last = std::min(int(m_strips.size()) - 1, int(std::floor(bounds.bottom() / kStripHeight)));
         for (int i = first; i <= last; ++i) {
-            QPainter painter(&m_strips[static_cast<std::size_t>(i)]);
+            QPainter painter(&stripForDrawing(i));
             painter.translate(0, -i * kStripHeight);
             painter.setClipRect(inside);
             paintDisc(painter, disc);
@@ -205,7 +221,7 @@ QColor PictureBox::keptPixel(double x, double y) const
     const int index = row / stripRows;
     if (!m_autoRedraw || row < 0 || index >= int(m_strips.size()))
         return QColor();
-    return m_strips[static_cast<std::size_t>(index)].pixelColor(int(std::floor(at.x())), row - index * stripRows);
+    return stripOrBackground(index).pixelColor(int(std::floor(at.x())), row - index * stripRows);
 }
 
 QImage PictureBox::keptImage() const
@@ -216,8 +232,8 @@ QImage PictureBox::keptImage() const
     QImage image(size * m_keptRatio, QImage::Format_RGB32);
     image.setDevicePixelRatio(m_keptRatio);
     QPainter painter(&image);
-    for (std::size_t i = 0; i < m_strips.size(); ++i)
-        painter.drawImage(QPointF(0, double(i) * kStripHeight), m_strips[i]);
+    for (int i = 0; i < int(m_strips.size()); ++i)
+        painter.drawImage(QPointF(0, double(i) * kStripHeight), stripOrBackground(i));
     return image;
 }
 
@@ -249,8 +265,18 @@ void PictureBox::paintEvent(QPaintEvent* event)
     if (m_autoRedraw) {
         const int first = std::max(0, exposed.top() / kStripHeight);
         const int last = std::min(int(m_strips.size()) - 1, exposed.bottom() / kStripHeight);
-        for (int i = first; i <= last; ++i)
-            painter.drawImage(QPointF(0, i * kStripHeight), m_strips[static_cast<std::size_t>(i)]);
+        for (int i = first; i <= last; ++i) {
+            const QImage& strip = m_strips[static_cast<std::size_t>(i)];
+            if (!strip.isNull()) {
+                painter.drawImage(QPointF(0, i * kStripHeight), strip);
+                continue;
+            }
+            const QRect area(0, i * kStripHeight, inside.width(), kStripHeight);
+            painter.save();
+            painter.setClipRect(area, Qt::IntersectClip);
+            paintBackground(painter, area.intersected(exposed));
+            painter.restore();
+        }
     } else {
         paintBackground(painter, exposed);
         for (const Disc& disc : m_unkept)

@@ -30,7 +30,8 @@ enum class FillStyle {
 // from, so they survive covering, moving and growing. The kept image is a
 // column of fixed-height strips: growing the box adds strips and drawing
 // touches only the strips under the figure, so neither costs more as the
-// box gets taller. Without AutoRedraw a drawing lasts until the next repaint.
+// box gets taller. A strip takes memory only once something is drawn on it;
+// until then the background shows there. Without AutoRedraw a drawing lasts until the next repaint.
 class PictureBox : public QWidget
 {
     Q_OBJECT
@@ -98,6 +99,10 @@ private:
     void paintBackground(QPainter& painter, const QRect& area) const;
     void paintDisc(QPainter& painter, const Disc& disc) const;
     QImage newStrip(int index) const;
+    // The strip to draw on, made when first drawn on.
+    QImage& stripForDrawing(int index);
+    // The strip as shown: drawn on, or the background alone.
+    QImage stripOrBackground(int index) const;
 
     QColor m_backColor = QColor(192, 192, 192);
     QColor m_foreColor = Qt::black;

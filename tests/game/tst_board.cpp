@@ -55,6 +55,7 @@ private Q_SLOTS:
     void stripBelowTheBackgroundIsSilver();
     void drawingRepaintsOnlyThePeg();
     void keptOnlyWithAutoRedraw();
+    void screenShowsTheKeptImage();
     void boardPicture();
 };
 
@@ -259,6 +260,31 @@ void TestBoard::keptOnlyWithAutoRedraw()
     box.setFillColor(Qt::red);
     box.circle(1200, 768, 200);
     QCOMPARE(box.keptPixel(1200, 768), QColor(Qt::blue));
+}
+
+void TestBoard::screenShowsTheKeptImage()
+{
+    // Strips drawn on and strips that only show the background (the paper,
+    // and the silver below it) must look alike on the screen and in the kept
+    // image: at the start, when most of the board is untouched paper, and
+    // once the board has grown.
+    GameFixture g(kCode);
+    g.start();
+    rt::PictureBox* pic = g.w().PicPrecedente;
+    auto compare = [pic] {
+        const QImage kept = pic->keptImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = pic->grab(pic->insideRect()).toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), kept.size());
+        QCOMPARE(shown, kept);
+    };
+    compare();
+    QVERIFY(near(g.board(2400, 5000), QColor(191, 193, 227), 40));
+    for (int row = 1; row <= 11; ++row)
+        g.play(kMiss);
+    QCOMPARE(g.form.Tentativo, rt::Int16(12));
+    compare();
+    QCOMPARE(g.board(2400, 7500), kSilver);
+    QCOMPARE(g.board(board::guessPegX(1), rowY(11)), board::kYellow);
 }
 
 void TestBoard::boardPicture()

@@ -220,6 +220,14 @@ void TestForm1Window::formAndColours()
     QVERIFY(!f.window.ChkMantieni->picture().isNull());
     QCOMPARE(f.window.PicPrecedente->backColor(), QColor(192, 192, 192));
     QVERIFY(!f.window.PicPrecedente->picture().isNull());
+
+    // Made larger than the picture, the window shows its back colour beyond
+    // the picture's edges, and still the paper within them.
+    f.window.resize(900, 620);
+    const QImage large = f.window.grab().toImage();
+    for (QPoint at : {QPoint(850, 10), QPoint(10, 600), QPoint(880, 610)})
+        QCOMPARE(large.pixelColor(at), QColor(192, 255, 255));
+    QVERIFY(large.pixelColor(790, 540) != QColor(192, 255, 255));
 }
 
 void TestForm1Window::storedPropertiesOfTheGame()
