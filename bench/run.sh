@@ -5,6 +5,7 @@ set -euo pipefail
 build=$(realpath "${1:-build/release}")
 game="$build/app/cromivo"
 bare="$build/bench/bare_window"
+content="$build/bench/content_window"
 
 # An X server of our own, kept alive between clients so that every start
 # meets the same server.
@@ -18,8 +19,9 @@ for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 
 echo "CROMIVO benchmarks, $(nproc) cores, $(date -u +%Y-%m-%d)"
 echo
-echo "## Start: launch until the window is mapped and painted"
-"$build/bench/start_bench" 15 "bare=$bare" "cromivo=$game" 2>/dev/null
+echo "## Start: launch until the window is mapped and its first paint is on the screen"
+echo "(content: the background picture and the captions in their fonts, nothing else)"
+"$build/bench/start_bench" 15 "bare=$bare" "content=$content" "cromivo=$game" 2>/dev/null
 echo
 
 rss_kib() { awk '/^VmRSS/ {print $2}' "/proc/$1/status"; }
@@ -33,12 +35,18 @@ drop() {
 }
 
 echo "## Memory: resident after a whole 26-row game"
-"$bare" >/dev/null 2>&1 &
-pid=$!
-xdotool search --sync --onlyvisible --name '^bare$' >/dev/null
-sleep 0.5
-bare_rss=$(rss_kib $pid)
-kill $pid; wait $pid 2>/dev/null || true
+# Resident memory of a reference window once it is up and painted.
+reference_rss() {
+  "$1" >/dev/null 2>&1 &
+  local pid=$!
+  xdotool search --sync --onlyvisible --name "^$2\$" >/dev/null
+  sleep 0.5
+  rss_kib $pid
+  kill $pid
+  wait $pid 2>/dev/null || true
+}
+bare_rss=$(reference_rss "$bare" bare)
+content_rss=$(reference_rss "$content" content)
 
 for attempt in 1 2 3; do
   "$game" >/dev/null 2>&1 &
@@ -66,10 +74,11 @@ for attempt in 1 2 3; do
   fi
   kill $pid; wait $pid 2>/dev/null || true
 done
-awk -v b="$bare_rss" -v s="$start_rss" -v g="$game_rss" 'BEGIN {
+awk -v b="$bare_rss" -v c="$content_rss" -v s="$start_rss" -v g="$game_rss" 'BEGIN {
   printf "memory bare window            %6.1f MiB\n", b / 1024
-  printf "memory cromivo at start       %6.1f MiB   (bare %+.1f MiB)\n", s / 1024, (s - b) / 1024
-  printf "memory cromivo after 26 rows  %6.1f MiB   (bare %+.1f MiB)\n", g / 1024, (g - b) / 1024
+  printf "memory content window         %6.1f MiB   (bare %+.1f MiB)\n", c / 1024, (c - b) / 1024
+  printf "memory cromivo at start       %6.1f MiB   (bare %+.1f MiB, content %+.1f MiB)\n", s / 1024, (s - b) / 1024, (s - c) / 1024
+  printf "memory cromivo after 26 rows  %6.1f MiB   (bare %+.1f MiB, content %+.1f MiB)\n", g / 1024, (g - b) / 1024, (g - c) / 1024
 }'
 echo
 

@@ -151,9 +151,12 @@ int main(int argc, char* argv[])
         if (!runOnce(display, damageEvent, warm))
             return 1;
     }
+    // Each round starts with the next program, so that every program follows
+    // every other alike: a start just after another program's end meets a
+    // server still tidying up after it.
     for (int run = 0; run < runs; ++run)
-        for (Program& p : programs)
-            if (!runOnce(display, damageEvent, p))
+        for (std::size_t i = 0; i < programs.size(); ++i)
+            if (!runOnce(display, damageEvent, programs[(i + std::size_t(run)) % programs.size()]))
                 return 1;
 
     const double refMapped = median(programs.front().mapped);
