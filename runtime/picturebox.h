@@ -30,8 +30,10 @@ enum class FillStyle {
 // from, so they survive covering, moving and growing. The kept image is a
 // column of fixed-height strips: growing the box adds strips and drawing
 // touches only the strips under the figure, so neither costs more as the
-// box gets taller. A strip takes memory only once something is drawn on it;
-// until then the background shows there. Without AutoRedraw a drawing lasts until the next repaint.
+// box gets taller. A strip takes memory only once something is drawn on it:
+// it is made then from the background of the moment, and until then the
+// background shows there. Without AutoRedraw a drawing lasts until the next
+// repaint.
 class PictureBox : public QWidget
 {
     Q_OBJECT
