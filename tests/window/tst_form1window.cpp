@@ -221,6 +221,12 @@ void TestForm1Window::formAndColours()
     QCOMPARE(f.window.PicPrecedente->backColor(), QColor(192, 192, 192));
     QVERIFY(!f.window.PicPrecedente->picture().isNull());
 
+    // The picture as it is, row for row: a column left of the board where no
+    // control covers it.
+    const QImage picture = f.window.PicPrecedente->picture().toImage();
+    for (int y = 0; y < 541; ++y)
+        QCOMPARE(shot.pixelColor(365, y), picture.pixelColor(365, y));
+
     // Made larger than the picture, the window shows its back colour beyond
     // the picture's edges, and still the paper within them.
     f.window.resize(900, 620);
