@@ -8,11 +8,8 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QRandomGenerator>
-
-#include <algorithm>
 
 namespace rt {
 
@@ -114,28 +111,14 @@ Image* Form::dragSource(const QMimeData* payload) const
 
 void Form::registerDragSource(Image* source) { m_dragSources.push_back(source); }
 
-void Form::paintEvent(QPaintEvent* event)
+void Form::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     // The back colour shows only where the picture does not reach.
-    const QSizeF size = m_picture.deviceIndependentSize();
-    const QRect picture(QPoint(0, 0), size.toSize());
+    const QRect picture(QPoint(0, 0), m_picture.deviceIndependentSize().toSize());
     for (const QRect& area : QRegion(rect()).subtracted(QRegion(picture)))
         painter.fillRect(area, m_backColor);
-
-    // Qt splits a copy of many rows among a pool of threads, which it starts
-    // on first use: at the window's first paint, that start would cost more
-    // than the copy. Bands of a few rows are copied here and now.
-    constexpr int kBand = 64;
-    const qreal ratio = m_picture.devicePixelRatio();
-    const QRect dirty = event->rect();
-    for (int y = 0; y < picture.height(); y += kBand) {
-        const QRectF target(0, y, size.width(), std::min<qreal>(kBand, size.height() - y));
-        if (!target.intersects(dirty))
-            continue;
-        const QRectF source(0, y * ratio, target.width() * ratio, target.height() * ratio);
-        painter.drawPixmap(target, m_picture, source);
-    }
+    painter.drawPixmap(0, 0, m_picture);
 }
 
 void Form::showEvent(QShowEvent* event)
