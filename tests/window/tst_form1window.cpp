@@ -233,7 +233,8 @@ void TestForm1Window::formAndColours()
     const QImage large = f.window.grab().toImage();
     for (QPoint at : {QPoint(850, 10), QPoint(10, 600), QPoint(880, 610)})
         QCOMPARE(large.pixelColor(at), QColor(192, 255, 255));
-    QVERIFY(large.pixelColor(790, 540) != QColor(192, 255, 255));
+    for (QPoint at : {QPoint(365, 545), QPoint(798, 545)})
+        QCOMPARE(large.pixelColor(at), picture.pixelColor(at));
 }
 
 void TestForm1Window::storedPropertiesOfTheGame()
