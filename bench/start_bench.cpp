@@ -17,6 +17,7 @@
 #include <cstring>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -33,6 +34,8 @@ struct Program
     std::string command;
     std::vector<double> mapped;
     std::vector<double> painted;
+    std::vector<double> cpu;
+    std::vector<double> faults;
 };
 
 double median(std::vector<double> values)
@@ -104,9 +107,13 @@ bool runOnce(Display* display, int damageEvent, Program& program)
             XFlush(display);
         }
     }
+    // What the start cost the program itself, all its threads together: the
+    // processor time and the pages it touched first. These scatter far less
+    // than the times on a shared machine.
     kill(pid, SIGTERM);
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
     XSelectInput(display, root, NoEventMask);
     if (painted < 0) {
         std::fprintf(stderr, "%s: no window %s within 20 s\n", program.name.c_str(), window ? "paint" : "mapped");
@@ -114,6 +121,9 @@ bool runOnce(Display* display, int damageEvent, Program& program)
     }
     program.mapped.push_back(mapped);
     program.painted.push_back(painted);
+    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    program.cpu.push_back(ms(usage.ru_utime) + ms(usage.ru_stime));
+    program.faults.push_back(double(usage.ru_minflt + usage.ru_majflt));
     return true;
 }
 
@@ -131,7 +141,7 @@ int main(int argc, char* argv[])
         const char* eq = std::strchr(argv[i], '=');
         if (!eq)
             return 2;
-        programs.push_back({std::string(argv[i], static_cast<std::size_t>(eq - argv[i])), std::string(eq + 1), {}, {}});
+        programs.push_back({std::string(argv[i], static_cast<std::size_t>(eq - argv[i])), std::string(eq + 1), {}, {}, {}, {}});
     }
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
@@ -159,12 +169,18 @@ int main(int argc, char* argv[])
             if (!runOnce(display, damageEvent, programs[(i + std::size_t(run)) % programs.size()]))
                 return 1;
 
-    const double refMapped = median(programs.front().mapped);
-    const double refPainted = median(programs.front().painted);
+    const Program& ref = programs.front();
+    const double refMapped = median(ref.mapped), refPainted = median(ref.painted);
+    const double refCpu = median(ref.cpu), refFaults = median(ref.faults);
     for (const Program& p : programs) {
         const double m = median(p.mapped), q = median(p.painted);
         std::printf("start %-10s mapped %7.1f ms (x%.2f)   painted %7.1f ms (x%.2f)   median of %d\n",
                     p.name.c_str(), m, m / refMapped, q, q / refPainted, runs);
+    }
+    for (const Program& p : programs) {
+        const double c = median(p.cpu), f = median(p.faults);
+        std::printf("start %-10s cpu    %7.1f ms (x%.2f)   page faults %5.0f (x%.2f)\n", p.name.c_str(), c,
+                    c / refCpu, f, f / refFaults);
     }
     XCloseDisplay(display);
     return 0;
