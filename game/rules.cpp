@@ -2,36 +2,12 @@
 
 namespace rules {
 
-Code codeFromDigits(const QString& digits)
-{
-    Code code;
-    for (int i = 1; i <= 5 && i <= digits.size(); ++i)
-        code(i) = static_cast<rt::Int16>(digits.at(i - 1).digitValue());
-    return code;
-}
-
 bool occursElsewhere(double colour, const Code& code, int position)
 {
     for (int j = 1; j <= 5; ++j)
         if (j != position && colour == code(j))
             return true;
     return false;
-}
-
-Score score(const Code& code, const Code& guess)
-{
-    Score result;
-    Code left = guess;
-    for (int i = 1; i <= 5; ++i) {
-        if (left(i) == code(i)) {
-            ++result.blacks;
-            left(i) = 0;
-        }
-    }
-    for (int i = 1; i <= 5; ++i)
-        if (left(i) > 0 && occursElsewhere(left(i), code, i))
-            ++result.whites;
-    return result;
 }
 
 std::optional<QString> verdict(rt::Int16 attempt)

@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#include <array>
 #include <optional>
 
 // The rules of the game that need no window.
@@ -14,25 +13,10 @@ namespace rules {
 // The secret code as the game keeps it: positions 1..5, element 0 unused.
 using Code = rt::BoundedArray<rt::Int16, 0, 5>;
 
-// A code from its five digits, e.g. "12222".
-Code codeFromDigits(const QString& digits);
-
 // Whether a colour stands in the code at some position other than the given
 // one (1..5). This is the game's own white rule: every slot is compared with
 // all four other positions, matched or not, already counted or not.
 bool occursElsewhere(double colour, const Code& code, int position);
-
-struct Score
-{
-    int blacks = 0;
-    int whites = 0;
-    friend bool operator==(const Score&, const Score&) = default;
-};
-
-// The score of a guess: a black for each exact match; then a white for each
-// slot that did not match exactly and whose colour occurs elsewhere in the
-// code.
-Score score(const Code& code, const Code& guess);
 
 // The message of a win on the given attempt, or none for an attempt no range
 // takes.

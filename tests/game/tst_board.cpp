@@ -289,7 +289,9 @@ void TestBoard::screenShowsTheKeptImage()
 
 void TestBoard::boardPicture()
 {
-    // A picture of a game in progress, for people to look at.
+    // A game in progress: scored rows, kept colours hatched on the current
+    // row and a solid peg over one of them. The board shows exactly its kept
+    // image, which is also written out for people to look at.
     GameFixture g(QStringLiteral("21133"));
     g.start();
     g.play(QStringLiteral("12144"));
@@ -297,8 +299,11 @@ void TestBoard::boardPicture()
     g.w().ChkMantieni->setValue(1);
     g.play(QStringLiteral("31412"));
     g.drop(2, 3);
+    rt::PictureBox* pic = g.w().PicPrecedente;
+    const QImage kept = pic->keptImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(pic->grab(pic->insideRect()).toImage().convertToFormat(QImage::Format_RGB32), kept);
     const QString path = QDir::current().absoluteFilePath(QStringLiteral("board.png"));
-    QVERIFY(g.w().PicPrecedente->keptImage().save(path));
+    QVERIFY(kept.save(path));
     qInfo("board picture: %s", qPrintable(path));
 }
 

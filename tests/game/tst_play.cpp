@@ -24,6 +24,8 @@ private Q_SLOTS:
     void loadDrawsTheCode();
     void stateRightAfterStart();
     void dropSetsSlotAndDrawsPeg();
+    void scoreOfAGuess_data();
+    void scoreOfAGuess();
     void checkUnlocksOnlyWhenAllFilled_data();
     void checkUnlocksOnlyWhenAllFilled();
     void keepColoursFlow();
@@ -93,6 +95,56 @@ void TestPlay::dropSetsSlotAndDrawsPeg()
     QCOMPARE(g.w().ImgColore(4).pos(), QPoint(260, 140));
     g.drop(4, 1);
     QCOMPARE(g.tag(1), QStringLiteral("4"));
+}
+
+void TestPlay::scoreOfAGuess_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("guess");
+    QTest::addColumn<int>("blacks");
+    QTest::addColumn<int>("whites");
+
+    // The game's own white rule: a slot that is not an exact match earns a
+    // white when its colour stands at any other position of the code, matched
+    // or not, and whatever other slots it already served.
+    QTest::newRow("a matched position still earns a white") << "12222" << "11333" << 1 << 1;
+    QTest::newRow("one position serves several slots") << "12344" << "44411" << 0 << 5;
+    QTest::newRow("three slots on two positions") << "44123" << "11144" << 1 << 4;
+    QTest::newRow("no shared colour") << "11111" << "22222" << 0 << 0;
+    QTest::newRow("all exact: a win, and no pegs") << "31413" << "31413" << 5 << 0;
+    QTest::newRow("all elsewhere") << "12222" << "21111" << 0 << 5;
+    QTest::newRow("more guessed than in the code") << "11223" << "33112" << 0 << 5;
+    QTest::newRow("white from a matched position only") << "13333" << "11444" << 1 << 1;
+    QTest::newRow("keep-colours example") << "21133" << "31412" << 1 << 3;
+    QTest::newRow("four exact and a white from one of them") << "12341" << "12344" << 4 << 1;
+    QTest::newRow("one colour everywhere but one place") << "24131" << "33333" << 1 << 4;
+}
+
+void TestPlay::scoreOfAGuess()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, guess);
+    QFETCH(int, blacks);
+    QFETCH(int, whites);
+
+    GameFixture g(code);
+    g.start();
+    // The score pegs the check draws, by fill colour.
+    int blackPegs = 0, whitePegs = 0;
+    QObject::connect(g.w().PicPrecedente, &rt::PictureBox::circleDrawn,
+                     [&](QPointF, float radius, const QColor& fill, rt::FillStyle) {
+                         if (radius == board::kScorePegRadius)
+                             (fill == board::kBlack ? blackPegs : whitePegs) += 1;
+                     });
+    g.play(guess);
+
+    QCOMPARE(int(g.form.Neri), blacks);
+    QCOMPARE(g.form.Bianchi, rt::Variant(Int16(whites)));
+    const bool won = blacks == 5;
+    QCOMPARE(blackPegs, won ? 0 : blacks);
+    QCOMPARE(whitePegs, whites);
+    QCOMPARE(g.ended(), won);
+    QCOMPARE(g.form.Tentativo, Int16(won ? 1 : 2));
 }
 
 void TestPlay::checkUnlocksOnlyWhenAllFilled_data()
@@ -199,7 +251,7 @@ void TestPlay::winShowsVerdictAndEnds()
     GameFixture g(QStringLiteral("24131"));
     g.start();
     for (int r = 1; r < attempt; ++r)
-        g.play(QStringLiteral("33333")); // one black, no white
+        g.play(QStringLiteral("33333")); // one black and four whites: never a win
     const Int16 row = Int16(attempt);
     const QColor firstBefore = g.board(board::scorePegX(1), board::rowY(row));
     const QColor lastBefore = g.board(board::scorePegX(5), board::rowY(row));

@@ -7,43 +7,9 @@ class TestRules : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void score_data();
-    void score();
     void verdict_data();
     void verdict();
 };
-
-void TestRules::score_data()
-{
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("guess");
-    QTest::addColumn<int>("blacks");
-    QTest::addColumn<int>("whites");
-
-    QTest::newRow("a matched position still earns a white") << "12222" << "11333" << 1 << 1;
-    QTest::newRow("one position serves several slots") << "12344" << "44411" << 0 << 5;
-    QTest::newRow("three slots on two positions") << "44123" << "11144" << 1 << 4;
-    QTest::newRow("no shared colour") << "11111" << "22222" << 0 << 0;
-    QTest::newRow("all exact") << "31413" << "31413" << 5 << 0;
-    QTest::newRow("all elsewhere") << "12222" << "21111" << 0 << 5;
-    QTest::newRow("more guessed than in the code") << "11223" << "33112" << 0 << 5;
-    QTest::newRow("white from a matched position only") << "13333" << "11444" << 1 << 1;
-    QTest::newRow("keep-colours example") << "21133" << "31412" << 1 << 3;
-    QTest::newRow("four exact and a white from one of them") << "12341" << "12344" << 4 << 1;
-}
-
-void TestRules::score()
-{
-    QFETCH(QString, code);
-    QFETCH(QString, guess);
-    QFETCH(int, blacks);
-    QFETCH(int, whites);
-
-    const rules::Score s = rules::score(rules::codeFromDigits(code), rules::codeFromDigits(guess));
-    QCOMPARE(s.blacks, blacks);
-    QCOMPARE(s.whites, whites);
-    QVERIFY(s.blacks + s.whites <= 5);
-}
 
 void TestRules::verdict_data()
 {
