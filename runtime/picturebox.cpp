@@ -134,6 +134,9 @@ void PictureBox::setAutoRedraw(bool on)
     if (on) {
         // The kept image is made at the screen's density so pegs stay sharp.
         m_keptRatio = devicePixelRatioF();
+        // Strips are whole rows of device pixels, so that at any density
+        // they meet without a gap or an overlap.
+        m_stripRows = std::max(1, int(std::lround(kStripHeight * m_keptRatio)));
         ensureStrips();
     }
     update();
@@ -142,11 +145,11 @@ void PictureBox::setAutoRedraw(bool on)
 QImage PictureBox::newStrip(int index) const
 {
     const int width = std::max(1, insideRect().width());
-    QImage strip(QSize(width, kStripHeight) * m_keptRatio, QImage::Format_RGB32);
+    QImage strip(int(std::ceil(width * m_keptRatio)), m_stripRows, QImage::Format_RGB32);
     strip.setDevicePixelRatio(m_keptRatio);
     QPainter painter(&strip);
-    painter.translate(0, -index * kStripHeight);
-    paintBackground(painter, QRect(0, index * kStripHeight, width, kStripHeight));
+    painter.translate(0, -stripTop(index));
+    paintBackground(painter, QRectF(0, stripTop(index), width, stripHeight()).toAlignedRect());
     return strip;
 }
 
@@ -154,10 +157,16 @@ void PictureBox::ensureStrips()
 {
     // A strip is only a place until something is drawn on it: until then it
     // shows the background, which needs no memory of its own.
-    const int needed = (std::max(0, insideRect().height()) + kStripHeight - 1) / kStripHeight;
+    const int needed = int(std::ceil(std::max(0, insideRect().height()) * m_keptRatio / m_stripRows));
     if (static_cast<int>(m_strips.size()) < needed)
         m_strips.resize(static_cast<std::size_t>(needed));
 }
+
+qreal PictureBox::stripTop(int index) const { return index * stripHeight(); }
+
+qreal PictureBox::stripHeight() const { return m_stripRows / m_keptRatio; }
+
+int PictureBox::stripAt(qreal y) const { return int(std::floor(y * m_keptRatio / m_stripRows)); }
 
 QImage& PictureBox::stripForDrawing(int index)
 {
@@ -198,11 +207,11 @@ void PictureBox::circle(float x, float y, float radius)
     const QRect inside(QPoint(0, 0), insideRect().size());
 
     if (m_autoRedraw) {
-        const int first = std::max(0, int(std::floor(bounds.top() / kStripHeight)));
-        const int last = std::min(int(m_strips.size()) - 1, int(std::floor(bounds.bottom() / kStripHeight)));
+        const int first = std::max(0, stripAt(bounds.top()));
+        const int last = std::min(int(m_strips.size()) - 1, stripAt(bounds.bottom()));
         for (int i = first; i <= last; ++i) {
             QPainter painter(&stripForDrawing(i));
-            painter.translate(0, -i * kStripHeight);
+            painter.translate(0, -stripTop(i));
             painter.setClipRect(inside);
             paintDisc(painter, disc);
         }
@@ -217,11 +226,10 @@ QColor PictureBox::keptPixel(double x, double y) const
 {
     const QPointF at = pixelsF(x, y) * m_keptRatio;
     const int row = int(std::floor(at.y()));
-    const int stripRows = int(std::lround(kStripHeight * m_keptRatio));
-    const int index = row / stripRows;
+    const int index = row / m_stripRows;
     if (!m_autoRedraw || row < 0 || index >= int(m_strips.size()))
         return QColor();
-    return stripOrBackground(index).pixelColor(int(std::floor(at.x())), row - index * stripRows);
+    return stripOrBackground(index).pixelColor(int(std::floor(at.x())), row - index * m_stripRows);
 }
 
 QImage PictureBox::keptImage() const
@@ -233,7 +241,7 @@ QImage PictureBox::keptImage() const
     image.setDevicePixelRatio(m_keptRatio);
     QPainter painter(&image);
     for (int i = 0; i < int(m_strips.size()); ++i)
-        painter.drawImage(QPointF(0, double(i) * kStripHeight), stripOrBackground(i));
+        painter.drawImage(QPointF(0, stripTop(i)), stripOrBackground(i));
     return image;
 }
 
@@ -263,18 +271,18 @@ void PictureBox::paintEvent(QPaintEvent* event)
     painter.translate(inside.topLeft());
     const QRect exposed = event->rect().translated(-inside.topLeft());
     if (m_autoRedraw) {
-        const int first = std::max(0, exposed.top() / kStripHeight);
-        const int last = std::min(int(m_strips.size()) - 1, exposed.bottom() / kStripHeight);
+        const int first = std::max(0, stripAt(exposed.top()));
+        const int last = std::min(int(m_strips.size()) - 1, stripAt(QRectF(exposed).bottom()));
         for (int i = first; i <= last; ++i) {
             const QImage& strip = m_strips[static_cast<std::size_t>(i)];
             if (!strip.isNull()) {
-                painter.drawImage(QPointF(0, i * kStripHeight), strip);
+                painter.drawImage(QPointF(0, stripTop(i)), strip);
                 continue;
             }
-            const QRect area(0, i * kStripHeight, inside.width(), kStripHeight);
+            const QRectF area(0, stripTop(i), inside.width(), stripHeight());
             painter.save();
             painter.setClipRect(area, Qt::IntersectClip);
-            paintBackground(painter, area.intersected(exposed));
+            paintBackground(painter, area.toAlignedRect().intersected(exposed));
             painter.restore();
         }
     } else {

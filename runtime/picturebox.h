@@ -94,13 +94,20 @@ private:
     };
 
     static constexpr int kBorder = 2;
-    static constexpr int kStripHeight = 64; // a multiple of the 8-pixel hatch
+    // Logical rows of a strip, a multiple of the 8-pixel hatch; a strip holds
+    // this many rows at the kept image's density, rounded to whole pixels.
+    static constexpr int kStripHeight = 64;
 
     void applyGeometry();
     void ensureStrips();
     void paintBackground(QPainter& painter, const QRect& area) const;
     void paintDisc(QPainter& painter, const Disc& disc) const;
     QImage newStrip(int index) const;
+    // Where strip n starts and how tall a strip is, in logical pixels of the
+    // inside, and the strip a logical row falls in.
+    qreal stripTop(int index) const;
+    qreal stripHeight() const;
+    int stripAt(qreal y) const;
     // The strip to draw on, made when first drawn on.
     QImage& stripForDrawing(int index);
     // The strip as shown: drawn on, or the background alone.
@@ -114,6 +121,7 @@ private:
     float m_left = 0, m_top = 0, m_width = 0, m_height = 0;
     bool m_autoRedraw = false;
     qreal m_keptRatio = 1.0;
+    int m_stripRows = kStripHeight; // device rows of a strip
     std::vector<QImage> m_strips;
     std::vector<Disc> m_unkept;
     std::function<QString()> m_describe;

@@ -34,6 +34,13 @@ QPoint inWindow(window::Form1Window& w, double x, double y)
     return w.PicPrecedente->mapTo(&w, w.PicPrecedente->insideRect().topLeft()) + QPoint(rt::pixels(x), rt::pixels(y));
 }
 
+// The colour a point of the window, in logical pixels, shows on the screen.
+QColor onScreen(window::Form1Window& w, QPoint at)
+{
+    const QImage shot = w.grab().toImage();
+    return shot.pixelColor((QPointF(at) * shot.devicePixelRatio()).toPoint());
+}
+
 // Two wrong guesses for code 12333 that score nothing, to move down the board.
 const QString kCode = QStringLiteral("12333");
 const QString kMiss = QStringLiteral("44444");
@@ -121,11 +128,13 @@ void TestBoard::hatchedPegsAndSolidOverThem()
         QVERIFY2(fill > 40 && other > 40, qPrintable(QString("slot %1: %2 %3").arg(slot).arg(fill).arg(other)));
     }
 
-    // A solid green drop on slot 3 covers the yellow hatch.
+    // A solid green drop on slot 3 covers the yellow hatch, everywhere inside
+    // the outline and its antialiased edge.
     g.drop(2, 3);
     for (int dy = -180; dy <= 180; dy += 12)
         for (int dx = -180; dx <= 180; dx += 12)
-            QCOMPARE(g.board(board::guessPegX(3) + dx, rowY(2) + dy), board::kGreen);
+            if (dx * dx + dy * dy <= 200 * 200)
+                QCOMPARE(g.board(board::guessPegX(3) + dx, rowY(2) + dy), board::kGreen);
 }
 
 void TestBoard::growth_data()
@@ -177,7 +186,7 @@ void TestBoard::earlyRowsComeBackWhenScrolledUp()
     // ...until the bar goes back to the top.
     w.VScroll1->setValue(0);
     QCOMPARE(w.PicPrecedente->top(), 0.0f);
-    QCOMPARE(w.grab().toImage().pixelColor(inWindow(w, board::guessPegX(2), rowY(1))), board::kGreen);
+    QCOMPARE(onScreen(w, inWindow(w, board::guessPegX(2), rowY(1))), board::kGreen);
 }
 
 void TestBoard::pegsDrawnOutOfSightAreKept()
@@ -196,7 +205,7 @@ void TestBoard::pegsDrawnOutOfSightAreKept()
     QCOMPARE(w.PicPrecedente->top(), -1800.0f);
     QCOMPARE(g.board(board::scorePegX(1), rowY(12)), board::kBlack);
     QCOMPARE(g.board(board::scorePegX(3), rowY(12)), board::kWhite);
-    QCOMPARE(w.grab().toImage().pixelColor(inWindow(w, board::scorePegX(3), rowY(12))), board::kWhite);
+    QCOMPARE(onScreen(w, inWindow(w, board::scorePegX(3), rowY(12))), board::kWhite);
 }
 
 void TestBoard::stripBelowTheBackgroundIsSilver()
