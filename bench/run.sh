@@ -15,6 +15,9 @@ Xvfb :$display -screen 0 1024x768x24 -noreset -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true' EXIT
 export DISPLAY=:$display
+# The programs show on this server, whatever platform the caller's
+# environment names; the event benchmark picks its own.
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 
 echo "CROMIVO benchmarks, $(nproc) cores, $(date -u +%Y-%m-%d)"

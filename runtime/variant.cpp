@@ -17,7 +17,9 @@ double toNumber(const QString& text)
     bool ok = false;
     // The C locale: a point for decimals, no group separators, whatever the
     // user's locale says.
-    const double number = QLocale::c().toDouble(text.trimmed(), &ok);
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    const double number = c.toDouble(text.trimmed(), &ok);
     if (!ok || !std::isfinite(number))
         raise(ErrorCode::TypeMismatch);
     return number;

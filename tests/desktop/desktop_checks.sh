@@ -173,7 +173,10 @@ check_starts() {
   mkdir -m 700 "$work/home" "$work/runtime"
   local command
   command=$(entry_value Exec | sed 's/ %[fFuUdDnNickvm]//g')
-  HOME=$work/home XDG_RUNTIME_DIR=$work/runtime PATH="$stage/bin:$PATH" \
+  # The game shows on this X server, whatever platform the caller's
+  # environment names.
+  env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY \
+    HOME=$work/home XDG_RUNTIME_DIR=$work/runtime PATH="$stage/bin:$PATH" \
     sh -c "exec $command" >"$work/game.log" 2>&1 &
   game_pid=$!
 

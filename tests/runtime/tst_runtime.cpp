@@ -126,6 +126,7 @@ void TestRuntime::textToNumber_data()
     QTest::newRow("word") << "rosso" << 0.0 << 13;
     QTest::newRow("digit and letter") << "3a" << 0.0 << 13;
     QTest::newRow("infinity") << "inf" << 0.0 << 13;
+    QTest::newRow("group separator") << "1,000" << 0.0 << 13;
 }
 
 void TestRuntime::textToNumber()
@@ -347,9 +348,16 @@ void TestRuntime::realMessageBox()
     QMessageBox::Icon icon = QMessageBox::Warning;
     int buttons = 0;
     bool modal = false;
+    bool found = false;
     QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
+        QWidget* modalWidget = QApplication::activeModalWidget();
+        auto* box = qobject_cast<QMessageBox*>(modalWidget);
+        if (!box) {
+            if (modalWidget)
+                modalWidget->close();
+            return;
+        }
+        found = true;
         text = box->text();
         title = box->windowTitle();
         icon = box->icon();
@@ -357,7 +365,17 @@ void TestRuntime::realMessageBox()
         modal = box->isModal();
         QTest::keyClick(box, Qt::Key_Return);
     });
+    // Should the box not be found and closed above, the test fails here
+    // instead of waiting for ever.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        if (QWidget* modalWidget = QApplication::activeModalWidget())
+            modalWidget->close();
+    });
+    guard.start(10000);
     service.show(QStringLiteral("HAI SBAGLIATO"), QStringLiteral("Cromivo"));
+    QVERIFY(found);
 
     QCOMPARE(text, QStringLiteral("HAI SBAGLIATO"));
     QCOMPARE(title, QStringLiteral("Cromivo"));
