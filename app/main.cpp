@@ -31,6 +31,6 @@ int main(int argc, char* argv[])
 
     form.window().start();
     if (runtime.hasEnded())
-        return 0;
+        return runtime.exitStatus();
     return QApplication::exec();
 }

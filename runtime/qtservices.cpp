@@ -28,6 +28,6 @@ void QtMessageBox::show(const QString& text, const QString& title)
     box.exec();
 }
 
-void QtProgramEnd::end() { QCoreApplication::exit(0); }
+void QtProgramEnd::end(int status) { QCoreApplication::exit(status); }
 
 } // namespace rt

@@ -36,7 +36,7 @@ private:
 class QtProgramEnd : public ProgramEndService
 {
 public:
-    void end() override;
+    void end(int status) override;
 };
 
 } // namespace rt

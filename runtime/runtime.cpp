@@ -23,11 +23,11 @@ void Runtime::dispatch(const std::function<void()>& procedure)
     } catch (const ProgramEnded&) {
     } catch (const RuntimeError& error) {
         m_messages.show(error.message(), kApplicationTitle);
-        finish();
+        finish(1);
     } catch (...) {
         // Nothing else is thrown by the procedures; should a library throw,
         // the program still stops cleanly instead of crossing the event loop.
-        finish();
+        finish(1);
     }
     --m_depth;
 }
@@ -42,18 +42,19 @@ void Runtime::msgBox(const QString& text, const QString& title)
 
 void Runtime::end()
 {
-    finish();
+    finish(0);
     throw ProgramEnded{};
 }
 
-void Runtime::windowClosed() { finish(); }
+void Runtime::windowClosed() { finish(0); }
 
-void Runtime::finish()
+void Runtime::finish(int status)
 {
     if (m_ended)
         return;
     m_ended = true;
-    m_programEnd.end();
+    m_exitStatus = status;
+    m_programEnd.end(status);
 }
 
 } // namespace rt

@@ -15,8 +15,8 @@ inline const QString kApplicationTitle = QStringLiteral("Cromivo");
 //
 // Every event reaches its procedure through dispatch(): one at a time, and
 // never after the program has ended. A run-time error raised by a procedure
-// is reported in a message box and ends the program; no exception leaves
-// dispatch(), so none crosses Qt's event loop.
+// is reported in a message box and ends the program with exit status 1; no
+// exception leaves dispatch(), so none crosses Qt's event loop.
 class Runtime
 {
 public:
@@ -38,13 +38,16 @@ public:
     void windowClosed();
 
     bool hasEnded() const { return m_ended; }
+    // 0, or 1 once a run-time error has ended the program.
+    int exitStatus() const { return m_exitStatus; }
 
 private:
-    void finish();
+    void finish(int status);
 
     MessageBoxService& m_messages;
     ProgramEndService& m_programEnd;
     bool m_ended = false;
+    int m_exitStatus = 0;
     int m_depth = 0;
 };
 

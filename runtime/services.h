@@ -25,12 +25,13 @@ public:
     virtual void show(const QString& text, const QString& title) = 0;
 };
 
-// Ends the program.
+// Ends the program with an exit status: 0 when it ends as the game ends it or
+// the player closes it, 1 when a run-time error stopped it.
 class ProgramEndService
 {
 public:
     virtual ~ProgramEndService() = default;
-    virtual void end() = 0;
+    virtual void end(int status) = 0;
 };
 
 } // namespace rt

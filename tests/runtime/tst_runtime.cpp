@@ -220,6 +220,7 @@ void TestRuntime::errorInProcedureIsReportedAndEndsProgram()
     QVERIFY(!rest);
     QCOMPARE(messages.shown, (QList<Message>{{"Errore di run-time '6':\n\nOverflow", "Cromivo"}}));
     QCOMPARE(programEnd.ends, 1);
+    QCOMPARE(programEnd.status, 1);
     QVERIFY(runtime.hasEnded());
 
     bool later = false;
@@ -247,6 +248,7 @@ void TestRuntime::endAbandonsProcedureAndLaterEvents()
     QVERIFY(!rest);
     QVERIFY(messages.shown.isEmpty());
     QCOMPARE(programEnd.ends, 1);
+    QCOMPARE(programEnd.status, 0);
 
     int later = 0;
     runtime.dispatch([&] { ++later; });
@@ -277,6 +279,7 @@ void TestRuntime::nestedEventRunsInsideAndShareErrors()
     QVERIFY(!outerRest);
     QCOMPARE(messages.shown.size(), 1);
     QCOMPARE(programEnd.ends, 1);
+    QCOMPARE(programEnd.status, 1);
 }
 
 void TestRuntime::closingWindowWhileBoxIsOpen()
@@ -293,6 +296,7 @@ void TestRuntime::closingWindowWhileBoxIsOpen()
     });
     QVERIFY(!rest);
     QCOMPARE(programEnd.ends, 1);
+    QCOMPARE(programEnd.status, 0);
 }
 
 void TestRuntime::messageBoxTitles()

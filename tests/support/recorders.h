@@ -35,8 +35,13 @@ public:
 class RecordingProgramEnd : public rt::ProgramEndService
 {
 public:
-    void end() override { ++ends; }
+    void end(int exitStatus) override
+    {
+        ++ends;
+        status = exitStatus;
+    }
     int ends = 0;
+    int status = -1;
 };
 
 // Hands out the numbers it is given, then repeats the last one.
