@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopeGuard>
 
 namespace rt {
 
@@ -107,6 +108,14 @@ void Image::mousePressEvent(QMouseEvent* event)
         QWidget::mousePressEvent(event);
         return;
     }
+    // A press that reaches a tile while a drag still runs (a quick second
+    // click lands inside the first drag's event loop) starts nothing: Qt
+    // would refuse the second drag and keep its object for ever.
+    static bool dragging = false;
+    if (dragging)
+        return;
+    dragging = true;
+    const auto done = qScopeGuard([] { dragging = false; });
     auto* drag = new QDrag(this);
     drag->setMimeData(m_form->createDragData(this));
     // The drag icon is the mouse pointer, with its own hot spot. Qt would make

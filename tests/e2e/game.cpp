@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 
 namespace e2e {
@@ -66,12 +67,15 @@ Game::Game(XClient& x, const Settings& settings, const Artwork& artwork)
     : m_x(x), m_settings(settings), m_art(artwork)
 {
     // The game gets the test's display and the toolkit's defaults: no
-    // platform or scaling chosen from outside.
+    // platform or scaling chosen from outside. What it prints is kept.
+    static int games = 0;
+    m_output = settings.outputDir + "/game-" + settings.scenario + "-" + std::to_string(++games) + ".log";
     m_process = std::make_unique<Child>(
         std::vector<std::string>{settings.program},
         std::vector<std::string>{"DISPLAY=" + std::string(DisplayString(x.display())), "QT_QPA_PLATFORM=",
                                  "QT_SCALE_FACTOR=", "QT_SCREEN_SCALE_FACTORS=", "QT_ENABLE_HIGHDPI_SCALING=",
-                                 "QT_FONT_DPI=", "XAUTHORITY=", "XDG_RUNTIME_DIR=" + runtimeFolder()});
+                                 "QT_FONT_DPI=", "XAUTHORITY=", "XDG_RUNTIME_DIR=" + runtimeFolder()},
+        m_output);
     m_window = *waitFor("the game's window titled " + kMainTitle, [&] {
         expect(m_process->running(),
                "the game ended (" + describeStatus(*m_process->status()) + ") before showing its window");
@@ -104,6 +108,17 @@ Game::~Game()
         }
     }
     m_process->kill();
+}
+
+void Game::expectQuiet() const
+{
+    std::ifstream in(m_output);
+    std::string line, lines;
+    int count = 0;
+    while (std::getline(in, line))
+        if (++count <= 5)
+            lines += "\n  " + line;
+    expect(count == 0, "the game wrote " + std::to_string(count) + " line(s) to its output (" + m_output + "):" + lines);
 }
 
 Shot Game::shot() { return m_x.grab(m_origin.x, m_origin.y, layout::kWidth, layout::kHeight); }

@@ -89,6 +89,9 @@ public:
     XClient& x() { return m_x; }
     const Settings& settings() const { return m_settings; }
     Child& process() { return *m_process; }
+    // Fails if the game has written anything to its output: a warning from
+    // the toolkit is a fault too.
+    void expectQuiet() const;
     Window window() const { return m_window; }
     // The attempt the board is ready for: 1 at the start.
     int row() const { return m_row; }
@@ -160,6 +163,7 @@ private:
     XClient& m_x;
     const Settings& m_settings;
     const Artwork& m_art;
+    std::string m_output; // the file the game's output goes to
     std::unique_ptr<Child> m_process;
     Window m_window = 0;
     Point m_origin;

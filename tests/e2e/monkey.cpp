@@ -305,6 +305,7 @@ void Monkey::run()
             expect(status == 0, "on closing the window the game ended with " + describeStatus(status));
             ++m_endings["window closed at the end"];
         }
+        game.expectQuiet();
     }
     std::cout << "monkey: " << m_c.x.inputEvents() << " input events in " << m_actions << " actions, " << m_games
               << " games, " << m_wrongCheats << " wrong cheat entries answered, " << m_probes << " probing drops;"
