@@ -9,7 +9,7 @@ packages=(
   fonts-liberation2 fontconfig
   xvfb xauth xdotool x11-utils imagemagick
   libx11-dev libxtst-dev libxfixes-dev libxdamage-dev
-  desktop-file-utils appstream dpkg-dev file groff-base
+  desktop-file-utils appstream dpkg-dev file groff-base man-db
 )
 
 missing=()

@@ -114,7 +114,7 @@ check_files() {
     shape=$(identify -format '%m %wx%h' "$png")
     [ "$shape" = "PNG ${size}x${size}" ] || fail "$png is '$shape', expected 'PNG ${size}x${size}'"
     local differing
-    differing=$(compare -metric AE "$xpm" "$png" null: 2>&1 || true)
+    differing=$(compare -channel RGBA -metric AE "$xpm" "$png" null: 2>&1 || true)
     [ "$differing" = 0 ] || fail "$png differs from shuttle-$size.xpm in $differing pixels"
   done
 }
@@ -126,12 +126,11 @@ check_man_page() {
   out=$(LC_ALL=C.UTF-8 groff -man -ww -z -Tutf8 "$page" 2>&1) || fail "groff fails on the man page"
   [ -z "$out" ] || fail "groff warns: $out"
 
-  if command -v man >/dev/null; then
-    out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) || fail "man -l fails"
-    [ -z "$out" ] || fail "man -l warns: $out"
-    # The page is found by name in section 6 under the prefix.
-    MANPATH=$stage/share/man man -w 6 cromivo >/dev/null 2>&1 || fail "man does not find cromivo(6) under the prefix"
-  fi
+  command -v man >/dev/null || { fail "man is not installed"; return; }
+  out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) || fail "man -l fails"
+  [ -z "$out" ] || fail "man -l warns: $out"
+  # The page is found by name in section 6 under the prefix.
+  MANPATH=$stage/share/man man -w 6 cromivo >/dev/null 2>&1 || fail "man does not find cromivo(6) under the prefix"
 }
 
 check_pass_phrase() {
@@ -168,14 +167,15 @@ check_starts() {
   [ -n "$number" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; return; }
   export DISPLAY=:$number
 
-  # A home and runtime folder of its own, to see that the game leaves
-  # nothing behind.
+  # A home and runtime folder of its own, and no other place named for
+  # settings, caches or data, to see that the game leaves nothing behind.
   mkdir -m 700 "$work/home" "$work/runtime"
   local command
   command=$(entry_value Exec | sed 's/ %[fFuUdDnNickvm]//g')
   # The game shows on this X server, whatever platform the caller's
   # environment names.
   env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY \
+    -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME \
     HOME=$work/home XDG_RUNTIME_DIR=$work/runtime PATH="$stage/bin:$PATH" \
     sh -c "exec $command" >"$work/game.log" 2>&1 &
   game_pid=$!

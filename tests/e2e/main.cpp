@@ -46,10 +46,17 @@ int main(int argc, char* argv[])
     long events = 4000;
     bool trace = false;
     for (int i = 2; i < argc; ++i) {
-        const std::string option = argv[i];
-        if (i + 1 >= argc)
-            return usage("no value for " + option);
-        const std::string value = argv[++i];
+        // --option VALUE, or --option=VALUE, which also carries an empty value.
+        std::string option = argv[i];
+        std::string value;
+        if (const auto eq = option.find('='); option.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = option.substr(eq + 1);
+            option.resize(eq);
+        } else {
+            if (i + 1 >= argc)
+                return usage("no value for " + option);
+            value = argv[++i];
+        }
         if (option == "--program")
             settings.program = value;
         else if (option == "--artwork")
