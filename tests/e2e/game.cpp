@@ -104,6 +104,7 @@ Game::~Game()
         try {
             const std::string path = saveShot("failure-" + m_settings.scenario);
             std::cerr << "screenshot at the failure: " << path << std::endl;
+            std::cerr << "the game's output: " << m_output << std::endl;
         } catch (const Failure&) {
         }
     }
