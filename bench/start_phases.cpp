@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFontDatabase>
 #include <QWindow>
 
 #include <cstdio>
@@ -31,8 +30,6 @@ int main(int argc, char* argv[])
     window::Pictures::preload();
     lap("application object");
     rt::registerFontSubstitutes();
-    QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family();
-    lap("first font match");
 
     rt::ClockRandom random;
     rt::QtMessageBox messages;

@@ -55,7 +55,6 @@ public:
     bool autoRedraw() const { return m_autoRedraw; }
     void setAutoRedraw(bool on);
 
-    QColor foreColor() const { return m_foreColor; }
     QColor fillColor() const { return m_fillColor; }
     void setFillColor(const QColor& colour) { m_fillColor = colour; }
     FillStyle fillStyle() const { return m_fillStyle; }

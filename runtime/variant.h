@@ -18,8 +18,6 @@ public:
     Variant(const QString& text) : m_value(text) {}
 
     bool isEmpty() const { return std::holds_alternative<std::monostate>(m_value); }
-    bool isInteger() const { return std::holds_alternative<Int16>(m_value); }
-    bool isText() const { return std::holds_alternative<QString>(m_value); }
 
     // Sum with a 16-bit integer: empty counts as 0, a text as its number;
     // the result is a 16-bit integer, with the overflow check.
