@@ -3,19 +3,18 @@
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps run test bench package clean
+.PHONY: all run test bench package clean
 
-all: deps
+all:
+	@bash scripts/install-deps.sh run
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
-
-deps:
-	@bash scripts/install-deps.sh
 
 run: all
 	./build/release/app/cromivo
 
-test: deps
+test:
+	@bash scripts/install-deps.sh test
 	cmake --preset debug
 	cmake --build --preset debug -j $(JOBS)
 	ctest --preset debug -j $(JOBS)
@@ -23,11 +22,16 @@ test: deps
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
-bench: all
+bench:
+	@bash scripts/install-deps.sh bench
+	cmake --preset release -DCROMIVO_BENCH=ON
 	cmake --build --preset release -j $(JOBS) --target benchmarks
 	bash bench/run.sh build/release
 
-package: all
+package:
+	@bash scripts/install-deps.sh package
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
 	cd build/release && cpack -G DEB
 
 clean:

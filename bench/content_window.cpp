@@ -42,10 +42,7 @@ protected:
         QPainter painter(this);
         painter.drawPixmap(0, 0, m_picture);
         for (const Caption& c : kCaptions) {
-            QFont font(QString::fromLatin1(c.family));
-            font.setPixelSize(rt::fontPixels(c.points));
-            font.setBold(c.bold);
-            painter.setFont(font);
+            painter.setFont(rt::fontInPoints(QString::fromLatin1(c.family), c.points, c.bold));
             painter.drawText(rt::pixelRect(c.twips.x(), c.twips.y(), c.twips.width(), c.twips.height()),
                              Qt::AlignCenter, QString::fromLatin1(c.text));
         }

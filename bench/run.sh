@@ -17,7 +17,7 @@ trap 'kill $xvfb 2>/dev/null || true' EXIT
 export DISPLAY=:$display
 # The programs show on this server, whatever platform the caller's
 # environment names; the event benchmark picks its own.
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE XDG_CURRENT_DESKTOP GTK_THEME
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 
 echo "CROMIVO benchmarks, $(nproc) cores, $(date -u +%Y-%m-%d)"
@@ -25,6 +25,11 @@ echo
 echo "## Start: launch until the window is mapped and its first paint is on the screen"
 echo "(content: the background picture and the captions in their fonts, nothing else)"
 "$build/bench/start_bench" 15 "bare=$bare" "content=$content" "cromivo=$game" 2>/dev/null
+echo
+
+echo "## Start under GNOME: a dark GNOME desktop with Qt's GTK theme installed, against the plain start"
+"$build/bench/start_bench" 15 "plain=$game" \
+  "gnome=env XDG_CURRENT_DESKTOP=GNOME GTK_THEME=Adwaita:dark $game" 2>/dev/null
 echo
 
 rss_kib() { awk '/^VmRSS/ {print $2}' "/proc/$1/status"; }

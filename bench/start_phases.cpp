@@ -2,10 +2,7 @@
 // each step. Needs a display; prints one line per step.
 
 #include "cromivo_settings.h"
-#include "game/form1.h"
-#include "runtime/fonts.h"
-#include "runtime/qtservices.h"
-#include "window/pictures.h"
+#include "game/program.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,7 +10,7 @@
 
 #include <cstdio>
 
-int main(int argc, char* argv[])
+int main(int, char* argv[])
 {
     QElapsedTimer total;
     total.start();
@@ -24,25 +21,14 @@ int main(int argc, char* argv[])
         step.restart();
     };
 
-    // As the program does it.
-    rt::preloadFontConfiguration();
-    QApplication app(argc, argv);
-    window::Pictures::preload();
-    lap("application object");
-    rt::registerFontSubstitutes();
-
-    rt::ClockRandom random;
-    rt::QtMessageBox messages;
-    rt::QtProgramEnd programEnd;
-    rt::Runtime runtime(messages, programEnd);
-    game::Form1 form(runtime, random, configuredCheatSettings());
-    lap("window, controls, pictures");
-    form.window().start();
+    game::Program program(argv[0], configuredCheatSettings(), lap);
+    program.start();
     lap("load, show, activate");
-    while (!form.window().windowHandle() || !form.window().windowHandle()->isExposed())
+    auto& window = program.form().window();
+    while (!window.windowHandle() || !window.windowHandle()->isExposed())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     lap("mapped, exposed, painted");
-    form.window().repaint();
+    window.repaint();
     QApplication::processEvents();
     lap("a second full paint");
     std::printf("%-28s %7.2f ms\n", "total", double(total.nsecsElapsed()) / 1e6);

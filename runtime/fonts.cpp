@@ -1,6 +1,6 @@
 #include "runtime/fonts.h"
 
-#include <QFont>
+#include "runtime/units.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -22,5 +22,18 @@ void preloadFontConfiguration()
     // initialisation itself, so Qt may ask while this still runs.
     std::thread([] { FcInit(); }).detach();
 }
+
+QFont fontInPoints(const QString& family, double points, bool bold)
+{
+    QFont font(family);
+    font.setPixelSize(fontPixels(points));
+    font.setBold(bold);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+QFont defaultFont() { return fontInPoints(QStringLiteral("MS Sans Serif"), 8.25); }
 
 } // namespace rt

@@ -3,6 +3,7 @@
 #include "runtime/controls.h"
 #include "runtime/units.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -10,6 +11,8 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QRandomGenerator>
+
+#include <xcb/xcb.h>
 
 namespace rt {
 
@@ -28,6 +31,60 @@ Form::Form(Runtime& runtime) : m_runtime(runtime)
     setAcceptDrops(true);
     // The paint event covers the whole window itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(qApp, &QApplication::focusChanged, this, &Form::showEnterTarget);
+    // Another X client may destroy the window; the program ends then.
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+Form::~Form()
+{
+    // The controls go before the QObject part of the form: no focus change
+    // they cause on their way out may reach it.
+    disconnect(qApp, &QApplication::focusChanged, this, &Form::showEnterTarget);
+}
+
+void Form::setDefaultButton(CommandButton* button)
+{
+    m_defaultButton = button;
+    showEnterTarget();
+}
+
+CommandButton* Form::enterTarget() const
+{
+    auto* focused = qobject_cast<CommandButton*>(focusWidget());
+    return focused && focused->window() == this ? focused : m_defaultButton;
+}
+
+void Form::showEnterTarget()
+{
+    CommandButton* target = enterTarget();
+    for (CommandButton* button : findChildren<CommandButton*>(Qt::FindDirectChildrenOnly))
+        button->setDefault(button == target);
+}
+
+bool Form::focusNextPrevChild(bool next)
+{
+    // Qt moves the focus on from a control that is being disabled, to the
+    // next one in the tab order. Nobody chose that control: Enter would
+    // press it if it were a button (EXIT, after VERIFICA was clicked).
+    // Refusing the move leaves the focus with the window itself, where Enter
+    // goes to the default button and Tab starts the order afresh.
+    if (QWidget* focused = focusWidget(); focused && !focused->isEnabled())
+        return false;
+    return QWidget::focusNextPrevChild(next);
+}
+
+bool Form::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
+{
+    if (eventType != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7F) == XCB_DESTROY_NOTIFY) {
+        const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
+        if (internalWinId() && destroyed->window == internalWinId())
+            m_runtime.windowClosed();
+    }
+    return false;
 }
 
 void Form::setBackColor(const QColor& colour)
@@ -153,10 +210,8 @@ void Form::keyPressEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (auto* focused = qobject_cast<CommandButton*>(focusWidget()); usable(focused))
-            focused->click();
-        else if (usable(m_defaultButton))
-            m_defaultButton->click();
+        if (CommandButton* target = enterTarget(); usable(target))
+            target->click();
         event->accept();
         return;
     case Qt::Key_Escape:

@@ -2,6 +2,7 @@
 
 #include "runtime/runtime.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QPixmap>
 #include <QWidget>
@@ -20,11 +21,12 @@ class Image;
 // The top-level window of the form run time: its background, its default and
 // cancel buttons, the Load and Activate events and the drag and drop between
 // its controls.
-class Form : public QWidget
+class Form : public QWidget, public QAbstractNativeEventFilter
 {
     Q_OBJECT
 public:
     explicit Form(Runtime& runtime);
+    ~Form() override;
 
     Runtime& runtime() const { return m_runtime; }
 
@@ -36,7 +38,8 @@ public:
 
     // Enter presses the default button unless the focus is on another
     // command button; Esc presses the cancel button wherever the focus is.
-    void setDefaultButton(CommandButton* button) { m_defaultButton = button; }
+    // The button that Enter presses is drawn as the default one.
+    void setDefaultButton(CommandButton* button);
     void setCancelButton(CommandButton* button) { m_cancelButton = button; }
 
     // Stacking from a list in stored order, front-most first. Images end up
@@ -66,6 +69,8 @@ public:
     bool takeDrag(QDropEvent* event) const;
 
 protected:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+    bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -76,6 +81,10 @@ protected:
 
 private:
     void raiseLoad();
+    // The button that Enter presses now: the focused command button, or
+    // else the default one.
+    CommandButton* enterTarget() const;
+    void showEnterTarget();
 
     Runtime& m_runtime;
     QColor m_backColor;

@@ -291,6 +291,14 @@ void PictureBox::paintEvent(QPaintEvent* event)
             paintDisc(painter, disc);
         m_unkept.clear();
     }
+    if (hasFocus()) {
+        // The box takes the focus from Tab or a click, and shows it with a
+        // dotted line just inside its border, clear of anything drawn.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::black, 0, Qt::DotLine));
+        painter.drawRect(QRect(QPoint(0, 0), inside.size()).adjusted(0, 0, -1, -1));
+    }
 }
 
 } // namespace rt

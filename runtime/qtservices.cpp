@@ -1,7 +1,10 @@
 #include "runtime/qtservices.h"
 
+#include "runtime/fonts.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QAbstractButton>
 
 #include <chrono>
 
@@ -25,6 +28,12 @@ float ClockRandom::next()
 void QtMessageBox::show(const QString& text, const QString& title)
 {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, m_parent);
+    // The same on every desktop: the window's font, a plain "OK" (a theme
+    // may add a shortcut mark), and no icon on the button either.
+    box.setFont(defaultFont());
+    QAbstractButton* ok = box.button(QMessageBox::Ok);
+    ok->setText(QStringLiteral("OK"));
+    ok->setIcon(QIcon());
     box.exec();
 }
 

@@ -21,7 +21,8 @@ private:
     std::mt19937 m_engine;
 };
 
-// QMessageBox: modal over the window it is given, one OK button, no icon.
+// QMessageBox: modal over the window it is given, one OK button, no icon,
+// in the run time's default font.
 class QtMessageBox : public MessageBoxService
 {
 public:
@@ -32,7 +33,7 @@ private:
     QPointer<QWidget> m_parent;
 };
 
-// Leaves every running event loop; the process then exits with status 0.
+// Leaves every running event loop; the process then exits with the status.
 class QtProgramEnd : public ProgramEndService
 {
 public:

@@ -1,16 +1,42 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need.
-# Does nothing when every one of them is already there.
+# Installs the Debian packages that one use of the tree needs, and does
+# nothing when every one of them is already there.
+#   install-deps.sh run     building and playing (make run)
+#   install-deps.sh test    that, and running every test (make test)
+#   install-deps.sh package building the Debian package (make package)
+#   install-deps.sh bench   the tests' packages, and the benchmarks' tools
+#                           and peers (make bench)
 set -euo pipefail
 
-packages=(
-  cmake g++ make pkg-config libfontconfig-dev
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6test6
+run=(
+  cmake g++ make pkg-config libfontconfig-dev libxcb1-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
   fonts-liberation2 fontconfig
-  xvfb xauth xdotool x11-utils imagemagick
+)
+test=(
+  "${run[@]}"
+  libqt6test6
+  # the end-to-end tests: an X server, input, screenshots, a GNOME theme
+  xvfb xauth xdotool x11-utils imagemagick qt6-gtk-platformtheme
   libx11-dev libxtst-dev libxfixes-dev libxdamage-dev
+  # the desktop tests: the installed tree and the Debian package
   desktop-file-utils appstream dpkg-dev file groff-base man-db
 )
+package=(
+  "${run[@]}"
+  dpkg-dev file
+)
+bench=(
+  "${test[@]}"
+)
+
+case ${1:-} in
+  run) packages=("${run[@]}") ;;
+  test) packages=("${test[@]}") ;;
+  package) packages=("${package[@]}") ;;
+  bench) packages=("${bench[@]}") ;;
+  *) echo "usage: $0 run|test|package|bench" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

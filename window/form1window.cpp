@@ -1,6 +1,7 @@
 #include "window/form1window.h"
 
 #include "artwork/artwork.h"
+#include "runtime/fonts.h"
 #include "runtime/units.h"
 #include "window/boardrecord.h"
 #include "window/pictures.h"
@@ -9,21 +10,6 @@
 
 namespace window {
 
-namespace {
-
-QFont fontOf(const QString& family, double points, bool bold = false)
-{
-    QFont font(family);
-    font.setPixelSize(rt::fontPixels(points));
-    font.setBold(bold);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    return font;
-}
-
-} // namespace
-
 Form1Window::Form1Window(rt::Runtime& runtime, Form1Events& events) : rt::Form(runtime)
 {
     // The form's own properties; controls without a font of their own use
@@ -31,7 +17,7 @@ Form1Window::Form1Window(rt::Runtime& runtime, Form1Events& events) : rt::Form(r
     setCaption(QStringLiteral("CROMIVO"));
     setClientSizeInTwips(9504, 6492);
     setBackColor(rt::oleColour(0x00FFFFC0));
-    setFont(fontOf(QStringLiteral("MS Sans Serif"), 8.25));
+    setFont(rt::defaultFont());
 
     // The controls in stored order, front-most first.
     ChkMantieni = new rt::CheckBox(this);
@@ -52,11 +38,11 @@ Form1Window::Form1Window(rt::Runtime& runtime, Form1Events& events) : rt::Form(r
     Command1 = new rt::CommandButton(this);
     rt::placeInTwips(Command1, 2400, 5760, 1455, 372);
     Command1->setCaption(QStringLiteral("CHEAT"));
-    Command1->setFont(fontOf(QStringLiteral("Times New Roman"), 12, true));
+    Command1->setFont(rt::fontInPoints(QStringLiteral("Times New Roman"), 12, true));
 
     Text6 = new rt::TextBox(this);
     rt::placeInTwips(Text6, 360, 5760, 1815, 408);
-    Text6->setFont(fontOf(QStringLiteral("Arial"), 12, true));
+    Text6->setFont(rt::fontInPoints(QStringLiteral("Arial"), 12, true));
 
     rt::TextBox** codeBoxes[] = {&Text1, &Text2, &Text3, &Text4, &Text5};
     for (int n = 5; n >= 1; --n) {
@@ -70,13 +56,13 @@ Form1Window::Form1Window(rt::Runtime& runtime, Form1Events& events) : rt::Form(r
     CmdUscita = new rt::CommandButton(this);
     rt::placeInTwips(CmdUscita, 1320, 4800, 1575, 495);
     CmdUscita->setCaption(QStringLiteral("EXIT"));
-    CmdUscita->setFont(fontOf(QStringLiteral("MS Sans Serif"), 18));
+    CmdUscita->setFont(rt::fontInPoints(QStringLiteral("MS Sans Serif"), 18));
     setCancelButton(CmdUscita);
 
     CmdVerifica = new rt::CommandButton(this);
     rt::placeInTwips(CmdVerifica, 720, 3840, 2655, 615);
     CmdVerifica->setCaption(QStringLiteral("VERIFICA"));
-    CmdVerifica->setFont(fontOf(QStringLiteral("MS Sans Serif"), 13.8));
+    CmdVerifica->setFont(rt::fontInPoints(QStringLiteral("MS Sans Serif"), 13.8));
     setDefaultButton(CmdVerifica);
 
     PicPrecedente = new rt::PictureBox(this);

@@ -63,19 +63,23 @@ const std::string& runtimeFolder()
 
 } // namespace
 
-Game::Game(XClient& x, const Settings& settings, const Artwork& artwork)
+Game::Game(XClient& x, const Settings& settings, const Artwork& artwork, const Launch& launch)
     : m_x(x), m_settings(settings), m_art(artwork)
 {
     // The game gets the test's display and the toolkit's defaults: no
-    // platform or scaling chosen from outside. What it prints is kept.
+    // platform, scaling, theme or desktop chosen from outside, unless the
+    // launch names them. What it prints is kept.
     static int games = 0;
     m_output = settings.outputDir + "/game-" + settings.scenario + "-" + std::to_string(++games) + ".log";
-    m_process = std::make_unique<Child>(
-        std::vector<std::string>{settings.program},
-        std::vector<std::string>{"DISPLAY=" + std::string(DisplayString(x.display())), "QT_QPA_PLATFORM=",
-                                 "QT_SCALE_FACTOR=", "QT_SCREEN_SCALE_FACTORS=", "QT_ENABLE_HIGHDPI_SCALING=",
-                                 "QT_FONT_DPI=", "XAUTHORITY=", "XDG_RUNTIME_DIR=" + runtimeFolder()},
-        m_output);
+    std::vector<std::string> argv{settings.program};
+    argv.insert(argv.end(), launch.arguments.begin(), launch.arguments.end());
+    std::vector<std::string> environment{
+        "DISPLAY=" + std::string(DisplayString(x.display())),
+        "QT_QPA_PLATFORM=", "QT_QPA_PLATFORMTHEME=", "QT_STYLE_OVERRIDE=", "QT_SCALE_FACTOR=",
+        "QT_SCREEN_SCALE_FACTORS=", "QT_ENABLE_HIGHDPI_SCALING=", "QT_FONT_DPI=", "WAYLAND_DISPLAY=",
+        "XDG_CURRENT_DESKTOP=", "GTK_THEME=", "XAUTHORITY=", "XDG_RUNTIME_DIR=" + runtimeFolder()};
+    environment.insert(environment.end(), launch.environment.begin(), launch.environment.end());
+    m_process = std::make_unique<Child>(argv, environment, m_output);
     m_window = *waitFor("the game's window titled " + kMainTitle, [&] {
         expect(m_process->running(),
                "the game ended (" + describeStatus(*m_process->status()) + ") before showing its window");

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace e2e {
 
@@ -78,10 +79,19 @@ inline const std::string kMainTitle = "CROMIVO";
 inline const std::string kBoxTitle = "Cromivo";
 inline const std::string kEndTitle = "FINE GIOCO";
 
+// How the game is started, beyond the test's display and the toolkit's
+// defaults: arguments for its command line and NAME=value entries for its
+// environment.
+struct Launch
+{
+    std::vector<std::string> arguments;
+    std::vector<std::string> environment;
+};
+
 class Game
 {
 public:
-    Game(XClient& x, const Settings& settings, const Artwork& artwork);
+    Game(XClient& x, const Settings& settings, const Artwork& artwork, const Launch& launch = {});
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;

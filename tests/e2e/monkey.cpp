@@ -180,10 +180,9 @@ Action Monkey::act(Game& game)
 
 bool Monkey::widthMatches(int width, const std::vector<std::string>& texts)
 {
-    static const std::string font = fontFile("Sans Serif");
     for (const std::string& text : texts) {
         if (!m_widths.count(text))
-            m_widths[text] = inkOf(render(font, 12, text)).width();
+            m_widths[text] = boxTextInk(text).width();
         const int expected = m_widths[text];
         if (std::abs(width - expected) <= 3 + expected / 100)
             return true;

@@ -4,6 +4,8 @@
 
 #include <X11/keysym.h>
 
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 
 namespace e2e {
@@ -54,9 +56,7 @@ void expectBoxText(Game& game, Window box, const std::string& title, const std::
     expect(x.titleOf(box) == title, "the message box is titled \"" + x.titleOf(box) + "\", not \"" + title + "\"");
     Shot shot;
     const BoxText seen = awaitBoxText(x, box, &shot);
-    // Message boxes use the toolkit's default font, 9 points.
-    static const std::string font = fontFile("Sans Serif");
-    const Ink expected = inkOf(render(font, 12, text));
+    const Ink expected = boxTextInk(text);
     const int tolerance = 3 + expected.width() / 100;
     std::cout << "  box \"" << title << "\": " << seen.lines << " line(s) of text " << seen.ink.width()
               << " px wide; \"" << text << "\" is " << expected.width() << " px wide" << std::endl;
@@ -376,6 +376,220 @@ void exitByClosing(Context& c)
     c.x.requestClose(game.window());
     const int status = game.awaitEndWithoutBox("the game to end when its window is closed");
     expect(status == 0, "on closing the window the game ended with " + describeStatus(status));
+}
+
+namespace {
+
+// A code that no score seen so far allows: guessing it cannot win.
+Code impossibleCode(const Candidates& candidates, std::mt19937_64& random)
+{
+    std::vector<Code> impossible;
+    for (const Code& code : allCodes())
+        if (!candidates.contains(code))
+            impossible.push_back(code);
+    return pick(impossible, random);
+}
+
+// A window of the screen, as it shows now and stays.
+Shot steadyShot(XClient& x, Window window)
+{
+    Shot last;
+    return *waitFor("the window to stay the same on two screenshots", [&]() -> std::optional<Shot> {
+        const auto g = x.geometryOf(window);
+        expect(g.has_value(), "the window went away before it could be looked at");
+        Shot now = x.grab(g->x, g->y, g->width, g->height);
+        const bool steady = last.left() == now.left() && last.top() == now.top() && last.width() == now.width() &&
+                            last.height() == now.height() &&
+                            now.sameAs(last, now.left(), now.top(), now.width(), now.height());
+        last = std::move(now);
+        return steady ? std::optional<Shot>(last) : std::nullopt;
+    });
+}
+
+// How many pixels of two shots of the same size differ, wherever they are.
+long differingPixels(const Shot& a, const Shot& b)
+{
+    if (a.width() != b.width() || a.height() != b.height())
+        return -1;
+    long differ = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differ += !(a.at(a.left() + x, a.top() + y) == b.at(b.left() + x, b.top() + y));
+    return differ;
+}
+
+} // namespace
+
+void sameLookEverywhere(Context& c)
+{
+    struct Desktop
+    {
+        std::string name;
+        Launch launch;
+    };
+    const std::vector<Desktop> desktops = {
+        {"plain-x", {}},
+        {"dark-gnome", {{}, {"XDG_CURRENT_DESKTOP=GNOME", "GTK_THEME=Adwaita:dark"}}},
+        {"style-override", {{}, {"QT_STYLE_OVERRIDE=windows"}}},
+        {"gtk-theme-named", {{}, {"QT_QPA_PLATFORMTHEME=gtk3", "GTK_THEME=Adwaita:dark"}}},
+        {"toolkit-options", {{"-reverse", "-style", "windows", "-qwindowtitle", "X"}, {}}},
+        {"hebrew-locale", {{}, {"LANG=he_IL.UTF-8", "LANGUAGE=he", "LC_ALL="}}},
+    };
+    Shot firstWindow, firstBox;
+    for (const Desktop& d : desktops) {
+        // The pointer stays off the window, so that nothing shows hovered.
+        c.x.moveTo(c.x.screenWidth() - 1, c.x.screenHeight() - 1);
+        // The game's window is found by its title, so a title option that
+        // took effect would already fail here.
+        Game game(c.x, c.settings, c.art, d.launch);
+        const Shot window = steadyShot(c.x, game.window());
+        // An empty cheat box: the answer "HAI SBAGLIATO" in a message box.
+        game.click(layout::kCheat.cx(), layout::kCheat.cy());
+        const Window box = *waitFor("the answer to an empty cheat box", [&] { return game.messageBox(); });
+        awaitBoxText(c.x, box);
+        game.moveTo(layout::kWidth + 200, layout::kHeight + 200);
+        const Shot answer = steadyShot(c.x, box);
+        window.savePng(c.settings.outputDir + "/look-" + d.name + ".png");
+        answer.savePng(c.settings.outputDir + "/look-" + d.name + "-box.png");
+        if (firstWindow.width() == 0) {
+            firstWindow = window;
+            firstBox = answer;
+        }
+        const long windowDiff = differingPixels(firstWindow, window), boxDiff = differingPixels(firstBox, answer);
+        say("  " + d.name + ": window " +
+            (windowDiff < 0 ? "of another size" : std::to_string(windowDiff) + " pixels differ") + ", message box " +
+            (boxDiff < 0 ? "of another size" : std::to_string(boxDiff) + " pixels differ") + " from " +
+            desktops.front().name);
+        expect(windowDiff == 0, "the window under " + d.name + " differs from the one under " + desktops.front().name +
+                                    " (see look-*.png in " + c.settings.outputDir + ")");
+        expect(boxDiff == 0 && answer.left() == firstBox.left() && answer.top() == firstBox.top(),
+               "the message box under " + d.name + " differs from the one under " + desktops.front().name);
+        game.closeBox(box);
+        game.focusWindow();
+        game.x().tap(XK_Escape);
+        const int status = game.awaitEndWithoutBox("the game to end on Esc");
+        expect(status == 0, "on Esc the game ended with " + describeStatus(status));
+    }
+}
+
+void enterAfterClick(Context& c)
+{
+    std::mt19937_64 random(c.seed);
+    for (int game_number = 1; game_number <= 3; ++game_number) {
+        Game game(c.x, c.settings, c.art);
+        Candidates candidates;
+        const Code first = pick(allCodes(), random);
+        game.place(first);
+        // Row 1 is checked with the mouse: VERIFICA takes the focus, and the
+        // check disables it.
+        if (auto box = game.check()) {
+            say("  the first guess " + digits(first) + " happened to be the code; starting another game");
+            finishWin(game, *box, 1);
+            continue;
+        }
+        scoreAndNarrow(game, candidates, first, 1);
+        // Row 2 is checked with Enter: it must check, not press EXIT.
+        const Code second = impossibleCode(candidates, random);
+        game.place(second);
+        const auto box = game.check(/*byEnter=*/true);
+        expect(!box, "a message box opened at the check of row 2");
+        scoreAndNarrow(game, candidates, second, 2);
+        game.sync("the check of row 2 by Enter");
+
+        // Tab reaches EXIT, which shows its focus, and Enter presses it.
+        const Rect exit = layout::kExit;
+        const Shot before = game.shot();
+        bool focused = false;
+        for (int tabs = 1; tabs <= 13 && !focused; ++tabs) {
+            game.x().tap(XK_Tab);
+            game.sync("Tab");
+            focused = !game.shot().sameAs(before, game.screenX(exit.x), game.screenY(exit.y), exit.width, exit.height);
+        }
+        expect(focused, "EXIT never showed the focus while Tab went round the window");
+        game.saveShot("enter-exit-focused");
+        game.x().tap(XK_Return);
+        const int status = game.awaitEndWithoutBox("the game to end on Enter with the focus on EXIT");
+        expect(status == 0, "on Enter on EXIT the game ended with " + describeStatus(status));
+        return;
+    }
+    fail("three games in a row were won by their first guess");
+}
+
+namespace {
+
+// Runs the game to its end in the given environment; its wait status and
+// the lines it printed.
+std::pair<int, std::vector<std::string>> runToEnd(const Settings& settings, const std::vector<std::string>& environment,
+                                                  const std::string& name)
+{
+    const std::string output = settings.outputDir + "/game-" + settings.scenario + "-" + name + ".log";
+    Child game({settings.program}, environment, output);
+    const int status = game.waitEnd("the game to end " + name);
+    std::ifstream in(output);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return {status, lines};
+}
+
+// A display number with no server behind it.
+std::string unusedDisplay()
+{
+    for (int n = 150;; ++n)
+        if (!std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) &&
+            !std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
+            return ":" + std::to_string(n);
+}
+
+} // namespace
+
+void badEnvironments(Context& c)
+{
+    std::string folder = (std::filesystem::temp_directory_path() / "cromivo-e2e-env-XXXXXX").string();
+    expect(mkdtemp(folder.data()) != nullptr, "cannot make a run-time folder");
+    struct RemoveFolder
+    {
+        std::string path;
+        ~RemoveFolder() { std::filesystem::remove_all(path); }
+    } removeFolder{folder};
+
+    const std::vector<std::string> bare = {"QT_QPA_PLATFORM=", "QT_QPA_PLATFORMTHEME=", "WAYLAND_DISPLAY=",
+                                           "XAUTHORITY=", "XDG_RUNTIME_DIR=" + folder};
+    const std::string unreachable = unusedDisplay();
+    struct Case
+    {
+        std::string name;
+        std::vector<std::string> environment;
+        std::string named; // what the line must name
+    };
+    const std::vector<Case> cases = {
+        {"without-display", {"DISPLAY="}, "DISPLAY"},
+        {"unreachable-display", {"DISPLAY=" + unreachable}, "\"" + unreachable + "\""},
+        {"unreachable-wayland", {"DISPLAY=", "QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=cromivo-none"},
+         "\"cromivo-none\""},
+    };
+    for (const Case& k : cases) {
+        std::vector<std::string> environment = bare;
+        environment.insert(environment.end(), k.environment.begin(), k.environment.end());
+        const auto [status, lines] = runToEnd(c.settings, environment, k.name);
+        say("  " + k.name + ": " + describeStatus(status) + ", " + std::to_string(lines.size()) + " line(s)" +
+            (lines.empty() ? std::string() : ": " + lines.front()));
+        expect(WIFEXITED(status) && WEXITSTATUS(status) == 1,
+               k.name + ": the game ended with " + describeStatus(status) + ", not exit status 1");
+        expect(lines.size() == 1, k.name + ": the game printed " + std::to_string(lines.size()) + " lines, not one");
+        expect(lines.front().find(k.named) != std::string::npos,
+               k.name + ": the line \"" + lines.front() + "\" does not name " + k.named);
+    }
+
+    // Another X client destroys the game's window: the game ends.
+    Game game(c.x, c.settings, c.art);
+    game.drop(3, 2);
+    XDestroyWindow(c.x.display(), game.window());
+    XSync(c.x.display(), False);
+    const int status = game.awaitEndWithoutBox("the game to end when another client destroys its window");
+    expect(status == 0, "with its window destroyed the game ended with " + describeStatus(status));
+    game.expectQuiet();
+    say("  window destroyed by another client: the game ended with " + describeStatus(status));
 }
 
 } // namespace e2e

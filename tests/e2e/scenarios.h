@@ -30,6 +30,15 @@ void cheat(Context& c);
 void exitByEscape(Context& c);
 void exitByButton(Context& c);
 void exitByClosing(Context& c);
+// The window and a message box are the same, pixel for pixel, under a plain
+// X server, a dark GNOME desktop, style overrides, toolkit options and
+// another locale.
+void sameLookEverywhere(Context& c);
+// A row checked with a click on VERIFICA, the next one with Enter, which
+// checks it; EXIT reached with Tab shows its focus, and Enter presses it.
+void enterAfterClick(Context& c);
+// No display, an unreachable one, and a window destroyed from outside.
+void badEnvironments(Context& c);
 // Random input for a long while; the game never crashes or hangs and ends
 // only by its own ending paths.
 void monkey(Context& c);

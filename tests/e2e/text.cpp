@@ -196,4 +196,10 @@ BoxText readBoxText(const Shot& shot, const Geometry& box)
     return text;
 }
 
+Ink boxTextInk(const std::string& text)
+{
+    static const std::string font = fontFile("Liberation Sans");
+    return inkOf(render(font, 14, text));
+}
+
 } // namespace e2e

@@ -64,4 +64,9 @@ struct BoxText
 // Looks at the part of a message box above its button.
 BoxText readBoxText(const Shot& shot, const Geometry& box);
 
+// The extent of a text as a message box of the game draws it: in the
+// window's font, 8.25 points, which is 14 pixels of the substitute for
+// "MS Sans Serif".
+Ink boxTextInk(const std::string& text);
+
 } // namespace e2e

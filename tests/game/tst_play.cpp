@@ -34,6 +34,7 @@ private Q_SLOTS:
     void winShowsVerdictAndEnds();
     void twentyFiveMissesEndTheGame();
     void enterInCheatBoxRunsTheCheck();
+    void enterAfterAClickOnVerifica();
     void randomGamesKeepInvariants();
 };
 
@@ -305,6 +306,37 @@ void TestPlay::enterInCheatBoxRunsTheCheck()
     QVERIFY(!g.w().Text1->isVisible());
     QVERIFY(g.messages.shown.isEmpty());
     QCOMPARE(text6->text(), QStringLiteral("BRUZO"));
+}
+
+void TestPlay::enterAfterAClickOnVerifica()
+{
+    // A click on VERIFICA gives it the focus, and the check disables it.
+    // The focus must not pass on to the next button in the tab order, EXIT,
+    // for Enter would then end the game instead of checking the next row.
+    GameFixture g(QStringLiteral("12344"));
+    g.start();
+    auto& w = g.w();
+    auto pressEnter = [&] {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : &w, Qt::Key_Return);
+    };
+    g.play(QStringLiteral("22222"));
+    QCOMPARE(g.form.Tentativo, Int16(2));
+    QVERIFY(!qobject_cast<QPushButton*>(QApplication::focusWidget()));
+    for (int slot = 1; slot <= 5; ++slot)
+        g.drop(1, slot);
+    pressEnter();
+    QVERIFY(!g.ended());
+    QCOMPARE(g.form.Tentativo, Int16(3));
+    // Row 2, 11111, scored one black peg first.
+    QCOMPARE(g.board(board::scorePegX(1), board::rowY(2)), QColor(0, 0, 0));
+
+    // A button the player reaches with Tab is pressed by Enter.
+    for (int tabs = 0; tabs < 13 && QApplication::focusWidget() != w.CmdUscita; ++tabs)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.CmdUscita);
+    pressEnter();
+    QVERIFY(g.ended());
 }
 
 void TestPlay::randomGamesKeepInvariants()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/form1.h"
-#include "runtime/fonts.h"
+#include "runtime/look.h"
 #include "support/drops.h"
 #include "support/recorders.h"
 #include "window/boardgeometry.h"
@@ -22,7 +22,7 @@ struct GameFixture
                          game::CheatSettings cheat = {game::CheatSettings::digestOf("BRUZO"), "ZOT"})
         : random(numbersFor(code)), form(runtime, random, std::move(cheat))
     {
-        rt::registerFontSubstitutes();
+        rt::applyFixedLook();
     }
 
     window::Form1Window& w() { return form.window(); }

@@ -1,4 +1,4 @@
-#include "runtime/fonts.h"
+#include "runtime/look.h"
 #include "runtime/qtservices.h"
 #include "support/drops.h"
 #include "support/recorders.h"
@@ -97,7 +97,7 @@ class TestForm1Window : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { rt::registerFontSubstitutes(); }
+    void initTestCase() { rt::applyFixedLook(); }
     void geometryAndVisibility_data();
     void geometryAndVisibility();
     void captionsAndFonts_data();
@@ -107,6 +107,7 @@ private Q_SLOTS:
     void stackingFollowsStoredOrder();
     void tabOrder();
     void enterPressesDefaultButton();
+    void focusShows();
     void escapePressesCancelButtonAnywhere();
     void closingTheWindowEndsTheProgram();
     void loadOnceBeforeShowActivateOnce();
@@ -318,15 +319,58 @@ void TestForm1Window::enterPressesDefaultButton()
     QTest::keyClick(w.Text6, Qt::Key_Enter);
     QCOMPARE(raised(), (QStringList{"CmdVerifica_Click", "CmdVerifica_Click"}));
 
+    // The button Enter presses is drawn as the default one.
+    auto defaults = [&] {
+        QStringList marked;
+        for (auto [name, button] : {std::pair{"CmdVerifica", w.CmdVerifica}, {"CmdUscita", w.CmdUscita},
+                                    {"Command1", w.Command1}})
+            if (button->isDefault())
+                marked << name;
+        return marked;
+    };
+    QCOMPARE(defaults(), QStringList{"CmdVerifica"});
+
     // Enter on another command button presses that button instead.
     w.Command1->setFocus();
+    QCOMPARE(defaults(), QStringList{"Command1"});
     QTest::keyClick(w.Command1, Qt::Key_Return);
     QCOMPARE(raised().last(), QStringLiteral("Command1_Click"));
 
     // From a control that is not a button, the default button again.
     w.ChkMantieni->setFocus();
+    QCOMPARE(defaults(), QStringList{"CmdVerifica"});
     QTest::keyClick(w.ChkMantieni, Qt::Key_Return);
     QCOMPARE(raised().last(), QStringLiteral("CmdVerifica_Click"));
+
+    // A focused button that is disabled hands the focus to nobody: the
+    // next button in the tab order was not the player's choice.
+    w.CmdVerifica->setFocus();
+    w.CmdVerifica->setEnabled(false);
+    QCOMPARE(w.focusWidget(), nullptr);
+    QCOMPARE(defaults(), QStringList{"CmdVerifica"});
+    w.CmdVerifica->setEnabled(true);
+    QTest::keyClick(&w, Qt::Key_Return);
+    QCOMPARE(raised().last(), QStringLiteral("CmdVerifica_Click"));
+}
+
+void TestForm1Window::focusShows()
+{
+    // A control that has the focus looks different from itself without it,
+    // whether a click or Tab gave it the focus.
+    Fixture f;
+    f.start();
+    auto& w = f.window;
+    for (const char* name : {"CmdUscita", "Command1", "ChkMantieni", "Text6", "PicPrecedente"}) {
+        QWidget* control = controlNamed(w, name);
+        w.Picture1->setFocus();
+        const QImage unfocused = control->grab().toImage();
+        for (Qt::FocusReason reason : {Qt::MouseFocusReason, Qt::TabFocusReason}) {
+            control->setFocus(reason);
+            QVERIFY2(control->grab().toImage() != unfocused, name);
+            w.Picture1->setFocus();
+            QCOMPARE(control->grab().toImage(), unfocused);
+        }
+    }
 }
 
 void TestForm1Window::escapePressesCancelButtonAnywhere()

@@ -1,0 +1,33 @@
+#include "game/program.h"
+
+#include "window/pictures.h"
+
+#include <QApplication>
+
+namespace game {
+
+Program::Program(const char* programPath, CheatSettings cheat, const StepDone& stepDone)
+    // The pictures are decoded beside the rest of the start.
+    : m_toolkit(programPath, [] { window::Pictures::preload(); })
+{
+    const auto done = [&](const char* step) {
+        if (stepDone)
+            stepDone(step);
+    };
+    done("application object");
+    m_form.emplace(m_runtime, m_random, std::move(cheat));
+    m_messages.setParentWindow(&m_form->window());
+    QApplication::setWindowIcon(m_form->window().windowIcon());
+    done("window, controls, pictures");
+}
+
+void Program::start() { m_form->window().start(); }
+
+int Program::exec()
+{
+    if (m_runtime.hasEnded())
+        return m_runtime.exitStatus();
+    return m_toolkit.exec();
+}
+
+} // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/cheatsettings.h"
+#include "game/form1.h"
+#include "runtime/qtservices.h"
+#include "runtime/runtime.h"
+#include "runtime/toolkit.h"
+
+#include <functional>
+#include <optional>
+
+namespace game {
+
+// The whole program as it starts: the toolkit, the real services and the
+// form. main() runs it, and the start benchmark runs the very same steps.
+class Program
+{
+public:
+    // Called after each step of the start with the step's name.
+    using StepDone = std::function<void(const char* step)>;
+
+    Program(const char* programPath, CheatSettings cheat, const StepDone& stepDone = {});
+
+    Form1& form() { return *m_form; }
+
+    // Raises Load, shows the window and raises Activate.
+    void start();
+    // Runs the events until the program ends; its exit status.
+    int exec();
+
+private:
+    rt::Toolkit m_toolkit;
+    rt::ClockRandom m_random;
+    rt::QtMessageBox m_messages;
+    rt::QtProgramEnd m_programEnd;
+    rt::Runtime m_runtime{m_messages, m_programEnd};
+    std::optional<Form1> m_form;
+};
+
+} // namespace game

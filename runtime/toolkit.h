@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QApplication>
+
+#include <functional>
+#include <memory>
+
+namespace rt {
+
+// The toolkit as the program starts it: the application object, its names,
+// and the fixed look.
+//
+// The game takes no command line, so the toolkit sees only the program's
+// name: its own options (-style, -reverse, -qwindowtitle...) would reshape
+// the window. The desktop's platform theme is not loaded unless the player
+// names one (QT_QPA_PLATFORMTHEME): the window draws none of it, and under
+// GNOME loading GTK would double the start. When no display can be reached,
+// the program prints one line naming the display and ends with status 1.
+class Toolkit
+{
+public:
+    // beside runs as soon as the application object exists, before the rest
+    // of the set-up: work to start on a thread of its own.
+    explicit Toolkit(const char* programPath, const std::function<void()>& beside = {});
+    ~Toolkit();
+    Toolkit(const Toolkit&) = delete;
+    Toolkit& operator=(const Toolkit&) = delete;
+
+    // Runs the event loop until the program ends; its exit status.
+    int exec();
+
+private:
+    int m_argc = 1;
+    char* m_argv[2];
+    std::unique_ptr<QApplication> m_app;
+};
+
+} // namespace rt
