@@ -8,13 +8,10 @@ QString slotPath(int n) { return QStringLiteral(":/artwork/slot%1.xpm").arg(n); 
 
 QString tilePath(int n) { return QStringLiteral(":/artwork/tile%1.xpm").arg(n); }
 
-QString pointerPath(int n, int size)
-{
-    return QStringLiteral(":/artwork/pencil%1-%2.xpm").arg(n).arg(size);
-}
+QString pointerPath(int n) { return QStringLiteral(":/artwork/pencil%1-32.xpm").arg(n); }
 
 // Both pencils are drawn with the lead's very tip on the top-left pixel.
-QPoint pointerHotSpot(int /*size*/) { return QPoint(0, 0); }
+QPoint pointerHotSpot() { return QPoint(0, 0); }
 
 QString windowIconPath(int size) { return QStringLiteral(":/artwork/shuttle-%1.xpm").arg(size); }
 

@@ -17,12 +17,15 @@ QString slotPath(int n);
 // Tile artwork n = 1..4, 32 x 32 with transparency.
 QString tilePath(int n);
 
-// Drag pointer of tile n = 1..4, in the pixel size 32 or 16.
-QString pointerPath(int n, int size);
+// Drag pointer of tile n = 1..4, 32 x 32: the mouse pointer during a drag.
+// Each pointer also has a 16 x 16 image, kept beside the others in
+// artwork/ (pencilN-16.xpm); the program never shows it, so it is not
+// built in.
+QString pointerPath(int n);
 
-// The pixel of a drag pointer of the given size that is the pencil's point:
+// The pixel of a drag pointer that is the pencil's point, in both sizes:
 // the pointer's hot spot during a drag.
-QPoint pointerHotSpot(int size);
+QPoint pointerHotSpot();
 
 // Window icon in the pixel size 32 or 16.
 QString windowIconPath(int size);

@@ -17,14 +17,9 @@ function(cromivo_library target)
   cromivo_warnings(${target})
 endfunction()
 
-# A Qt Test executable registered with CTest. Widget tests run on the
-# offscreen platform, so no display is needed.
-function(cromivo_add_qtest name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
-  cromivo_warnings(${name})
-  add_test(NAME ${name} COMMAND ${name})
+# The environment of every Qt Test run: the offscreen platform, so that no
+# display is needed, and the sanitizers' settings in a sanitizer build.
+function(cromivo_qtest_environment out)
   set(env "QT_QPA_PLATFORM=offscreen")
   if(CROMIVO_SANITIZE)
     list(APPEND env
@@ -32,5 +27,25 @@ function(cromivo_add_qtest name)
       "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
       "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
   endif()
+  set(${out} ${env} ${ARGN} PARENT_SCOPE)
+endfunction()
+
+# A run of a Qt Test executable registered with CTest, with the common
+# environment and any further NAME=value entries (a later entry wins).
+function(cromivo_qtest_run name target)
+  cmake_parse_arguments(ARG "" "" "ENVIRONMENT;LABELS" ${ARGN})
+  add_test(NAME ${name} COMMAND ${target})
+  cromivo_qtest_environment(env ${ARG_ENVIRONMENT})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" LABELS "${ARG_LABELS}")
+endfunction()
+
+# A Qt Test executable and its run. Tests include the layers they test as
+# "folder/name.h" and the shared test helpers as "support/name.h".
+function(cromivo_add_qtest name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  cromivo_warnings(${name})
+  cromivo_qtest_run(${name} ${name} ENVIRONMENT ${ARG_ENVIRONMENT} LABELS ${ARG_LABELS})
 endfunction()

@@ -1,6 +1,8 @@
 #include "game/form1.h"
 
+#include "window/boarddescription.h"
 #include "window/boardgeometry.h"
+#include "window/colours.h"
 
 namespace game {
 
@@ -9,6 +11,9 @@ using rt::Int16;
 Form1::Form1(rt::Runtime& runtime, rt::RandomSource& random, CheatSettings cheat)
     : m_runtime(runtime), m_random(random), m_cheat(std::move(cheat)), m_window(runtime, *this)
 {
+    // The rows before the current one have been checked.
+    m_window.PicPrecedente->setDescriptionProvider(
+        [this] { return window::describeBoard(*m_window.PicPrecedente, Tentativo); });
 }
 
 double Form1::slotNumber(Int16 slot) const { return rt::toNumber(slotTag(slot)); }
@@ -29,9 +34,8 @@ void Form1::Form_Load()
 
 void Form1::Form_Activate()
 {
-    rt::TextBox* codeBoxes[] = {m_window.Text1, m_window.Text2, m_window.Text3, m_window.Text4, m_window.Text5};
     for (int position = 1; position <= 5; ++position)
-        codeBoxes[position - 1]->setText(rt::toText(Codice(position)));
+        m_window.codeBoxes()[std::size_t(position - 1)]->setText(rt::toText(Codice(position)));
     Tentativo = 0;
     m_window.PicPrecedente->setAutoRedraw(true);
     PreparaRiga();
@@ -125,7 +129,7 @@ void Form1::Command1_Click()
     auto& w = m_window;
     const QString entry = w.Text6->text();
     if (CheatSettings::digestOf(entry) == m_cheat.phraseDigest) {
-        for (rt::TextBox* box : {w.Text1, w.Text2, w.Text3, w.Text4, w.Text5})
+        for (rt::TextBox* box : w.codeBoxes())
             box->setVisible(true);
     } else if (entry == m_cheat.decoyWord) {
         m_runtime.msgBox(QStringLiteral("CRETINO"));
@@ -144,15 +148,9 @@ void Form1::VScroll1_Change()
 void Form1::setFillColourFor(double colourNumber)
 {
     // Four separate tests: a number outside 1..4 leaves the colour as it was.
-    auto* board = m_window.PicPrecedente;
-    if (colourNumber == 1)
-        board->setFillColor(board::kRed);
-    if (colourNumber == 2)
-        board->setFillColor(board::kGreen);
-    if (colourNumber == 3)
-        board->setFillColor(board::kBlue);
-    if (colourNumber == 4)
-        board->setFillColor(board::kYellow);
+    for (const window::GameColour& colour : window::gameColours())
+        if (colourNumber == colour.number)
+            m_window.PicPrecedente->setFillColor(colour.fill);
 }
 
 void Form1::drawGuessPeg(Int16 slot, rt::FillStyle style, double colourNumber)

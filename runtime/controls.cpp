@@ -1,7 +1,7 @@
 #include "runtime/controls.h"
 
+#include "runtime/drag.h"
 #include "runtime/errors.h"
-#include "runtime/form.h"
 #include "runtime/units.h"
 
 #include <QCursor>
@@ -64,7 +64,7 @@ VScrollBar::VScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-Image::Image(Form* form, int index) : QWidget(form), m_form(form), m_index(index) {}
+Image::Image(QWidget* parent, int index) : QWidget(parent), m_index(index) {}
 
 void Image::setPicture(const QPixmap& picture)
 {
@@ -74,12 +74,13 @@ void Image::setPicture(const QPixmap& picture)
     update();
 }
 
-void Image::setAutomaticDrag()
+void Image::setAutomaticDrag(Drags& drags)
 {
     if (m_automaticDrag)
         return;
     m_automaticDrag = true;
-    m_form->registerDragSource(this);
+    m_drags = &drags;
+    drags.addSource(this);
 }
 
 void Image::setDragIcon(const QPixmap& dragIcon, QPoint hotSpot)
@@ -88,10 +89,17 @@ void Image::setDragIcon(const QPixmap& dragIcon, QPoint hotSpot)
     m_hotSpot = hotSpot;
 }
 
-void Image::onDragDrop(DropHandler handler)
+void Image::onDragDrop(Drags& drags, DropHandler handler)
 {
+    m_drags = &drags;
     m_dropHandler = std::move(handler);
     setAcceptDrops(true);
+}
+
+void Image::raiseDragDrop(Image& source, QPointF at)
+{
+    if (m_dropHandler)
+        m_dropHandler(source, static_cast<float>(twips(at.x())), static_cast<float>(twips(at.y())));
 }
 
 void Image::paintEvent(QPaintEvent*)
@@ -104,7 +112,7 @@ void Image::paintEvent(QPaintEvent*)
 
 void Image::mousePressEvent(QMouseEvent* event)
 {
-    if (!m_automaticDrag || event->button() != Qt::LeftButton) {
+    if (!dragsAutomatically() || event->button() != Qt::LeftButton) {
         QWidget::mousePressEvent(event);
         return;
     }
@@ -117,7 +125,7 @@ void Image::mousePressEvent(QMouseEvent* event)
     dragging = true;
     const auto done = qScopeGuard([] { dragging = false; });
     auto* drag = new QDrag(this);
-    drag->setMimeData(m_form->createDragData(this));
+    drag->setMimeData(m_drags->payloadFor(this));
     // The drag icon is the mouse pointer, with its own hot spot. Qt would make
     // a drag cursor with its hot spot in the middle, but it leaves an override
     // cursor alone while that shows the very pixmap it was given for the
@@ -133,21 +141,30 @@ void Image::mousePressEvent(QMouseEvent* event)
     QGuiApplication::restoreOverrideCursor();
 }
 
-void Image::dragEnterEvent(QDragEnterEvent* event) { m_form->takeDrag(event); }
+void Image::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (m_drags)
+        m_drags->take(event);
+    else
+        event->ignore();
+}
 
-void Image::dragMoveEvent(QDragMoveEvent* event) { m_form->takeDrag(event); }
+void Image::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (m_drags)
+        m_drags->take(event);
+    else
+        event->ignore();
+}
 
 void Image::dropEvent(QDropEvent* event)
 {
-    if (!m_dropHandler) {
+    if (!m_dropHandler || !m_drags || !m_drags->take(event)) {
         event->ignore();
         return;
     }
-    if (!m_form->takeDrag(event))
-        return;
-    Image* source = m_form->dragSource(event->mimeData());
-    const QPointF at = event->position();
-    m_dropHandler(source, static_cast<float>(twips(at.x())), static_cast<float>(twips(at.y())));
+    // Only images start drags.
+    raiseDragDrop(*static_cast<Image*>(m_drags->sourceOf(event)), event->position());
 }
 
 } // namespace rt

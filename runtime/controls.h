@@ -16,7 +16,7 @@
 
 namespace rt {
 
-class Form;
+class Drags;
 
 // A colour value as the window description writes it, &H00BBGGRR&.
 QColor oleColour(quint32 bgr);
@@ -93,24 +93,27 @@ class Image : public QWidget
 {
     Q_OBJECT
 public:
-    using DropHandler = std::function<void(Image* source, float x, float y)>;
+    using DropHandler = std::function<void(Image& source, float x, float y)>;
 
-    Image(Form* form, int index = 0);
+    explicit Image(QWidget* parent, int index = 0);
 
     int index() const { return m_index; }
 
     const QPixmap& picture() const { return m_picture; }
     void setPicture(const QPixmap& picture);
 
-    // DragMode 1: pressing the mouse on the image starts a drag at once,
-    // with the drag icon as the mouse pointer.
-    void setAutomaticDrag();
-    bool dragsAutomatically() const { return m_automaticDrag; }
+    // DragMode 1: pressing the mouse on the image starts one of the window's
+    // drags at once, with the drag icon as the mouse pointer.
+    void setAutomaticDrag(Drags& drags);
+    bool dragsAutomatically() const { return m_drags && m_automaticDrag; }
     void setDragIcon(const QPixmap& dragIcon, QPoint hotSpot);
     const QPixmap& dragIcon() const { return m_dragIcon; }
 
-    // The image takes drops of this window's draggable images.
-    void onDragDrop(DropHandler handler);
+    // The image takes drops of the window's drags and raises DragDrop.
+    void onDragDrop(Drags& drags, DropHandler handler);
+    // Raises DragDrop as a drop of source at the given point (in pixels of
+    // the image) does.
+    void raiseDragDrop(Image& source, QPointF at);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -120,9 +123,9 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    Form* m_form;
     int m_index;
     QPixmap m_picture;
+    Drags* m_drags = nullptr;
     bool m_automaticDrag = false;
     QPixmap m_dragIcon;
     QPoint m_hotSpot;

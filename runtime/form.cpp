@@ -8,26 +8,14 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QPainter>
-#include <QRandomGenerator>
 
 #include <xcb/xcb.h>
 
 namespace rt {
 
-namespace {
-
-const QString kDragFormat = QStringLiteral("application/x-cromivo-control");
-
-} // namespace
-
 Form::Form(Runtime& runtime) : m_runtime(runtime)
 {
-    // A fresh token for each window: only drags made here carry it.
-    QByteArray token(16, Qt::Uninitialized);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(token.data()), 4);
-    m_dragToken = token.toHex();
     setAcceptDrops(true);
     // The paint event covers the whole window itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -141,33 +129,6 @@ void Form::raiseLoad()
         m_runtime.dispatch(m_load);
 }
 
-QMimeData* Form::createDragData(const Image* source) const
-{
-    const auto it = std::find(m_dragSources.begin(), m_dragSources.end(), source);
-    auto* payload = new QMimeData;
-    if (it != m_dragSources.end()) {
-        const auto position = std::distance(m_dragSources.begin(), it);
-        payload->setData(kDragFormat, m_dragToken + ':' + QByteArray::number(position));
-    }
-    return payload;
-}
-
-Image* Form::dragSource(const QMimeData* payload) const
-{
-    if (!payload || !payload->hasFormat(kDragFormat))
-        return nullptr;
-    const QList<QByteArray> parts = payload->data(kDragFormat).split(':');
-    if (parts.size() != 2 || parts[0] != m_dragToken)
-        return nullptr;
-    bool ok = false;
-    const int position = parts[1].toInt(&ok);
-    if (!ok || position < 0 || position >= static_cast<int>(m_dragSources.size()))
-        return nullptr;
-    return m_dragSources[static_cast<std::size_t>(position)];
-}
-
-void Form::registerDragSource(Image* source) { m_dragSources.push_back(source); }
-
 void Form::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -224,22 +185,12 @@ void Form::keyPressEvent(QKeyEvent* event)
     }
 }
 
-bool Form::takeDrag(QDropEvent* event) const
-{
-    const bool ours = dragSource(event->mimeData()) != nullptr;
-    if (ours)
-        event->acceptProposedAction();
-    else
-        event->ignore();
-    return ours;
-}
-
 // Taking the drag everywhere keeps the drag icon as the pointer over the
 // whole window; only the drop targets act on a drop.
-void Form::dragEnterEvent(QDragEnterEvent* event) { takeDrag(event); }
+void Form::dragEnterEvent(QDragEnterEvent* event) { m_drags.take(event); }
 
-void Form::dragMoveEvent(QDragMoveEvent* event) { takeDrag(event); }
+void Form::dragMoveEvent(QDragMoveEvent* event) { m_drags.take(event); }
 
-void Form::dropEvent(QDropEvent* event) { takeDrag(event); }
+void Form::dropEvent(QDropEvent* event) { m_drags.take(event); }
 
 } // namespace rt

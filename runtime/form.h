@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/drag.h"
 #include "runtime/runtime.h"
 
 #include <QAbstractNativeEventFilter>
@@ -10,13 +11,9 @@
 #include <functional>
 #include <vector>
 
-class QDropEvent;
-class QMimeData;
-
 namespace rt {
 
 class CommandButton;
-class Image;
 
 // The top-level window of the form run time: its background, its default and
 // cancel buttons, the Load and Activate events and the drag and drop between
@@ -58,15 +55,8 @@ public:
     // Wraps an event procedure so that it runs through the event dispatch.
     std::function<void()> dispatched(std::function<void()> procedure);
 
-    // Drag and drop between this window's controls. The payload names the
-    // source image by a token that only this window knows, so a drag from
-    // another program, or a forged one, is never taken for a tile.
-    QMimeData* createDragData(const Image* source) const;
-    Image* dragSource(const QMimeData* payload) const;
-    void registerDragSource(Image* source);
-    // Takes a drag event (enter, move or drop) whose source is one of this
-    // window's images and refuses any other; says whether it took it.
-    bool takeDrag(QDropEvent* event) const;
+    // The drags between this window's controls.
+    Drags& drags() { return m_drags; }
 
 protected:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
@@ -96,8 +86,7 @@ private:
     std::function<void()> m_activate;
     bool m_loaded = false;
     bool m_activated = false;
-    QByteArray m_dragToken;
-    std::vector<Image*> m_dragSources;
+    Drags m_drags;
 };
 
 } // namespace rt

@@ -52,27 +52,23 @@ public:
 
 QAccessibleInterface* describedPictureBoxFactory(const QString&, QObject* object)
 {
-    auto* box = qobject_cast<PictureBox*>(object);
-    if (box && box->property("cromivoDescribed").toBool())
+    if (auto* box = qobject_cast<PictureBox*>(object))
         return new DescribedPictureBox(box);
     return nullptr;
 }
 
 } // namespace
 
-void PictureBox::setDescriptionProvider(std::function<QString()> provider)
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(describedPictureBoxFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
-    m_describe = std::move(provider);
-    setProperty("cromivoDescribed", true);
-}
+void PictureBox::setDescriptionProvider(std::function<QString()> provider) { m_describe = std::move(provider); }
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
 {
+    // Before any accessible face of a box is made: a face is kept once made.
+    static const bool described = [] {
+        QAccessible::installFactory(describedPictureBoxFactory);
+        return true;
+    }();
+    Q_UNUSED(described);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -115,8 +111,6 @@ void PictureBox::applyGeometry()
     const int x = pixels(m_left);
     const int y = pixels(m_top);
     setGeometry(x, y, pixels(m_left + m_width) - x, pixels(m_top + m_height) - y);
-    if (m_autoRedraw)
-        ensureStrips();
 }
 
 QRect PictureBox::insideRect() const
@@ -129,120 +123,89 @@ void PictureBox::setAutoRedraw(bool on)
     if (on == m_autoRedraw)
         return;
     m_autoRedraw = on;
-    m_strips.clear();
+    m_kept.clear();
     m_unkept.clear();
-    if (on) {
-        // The kept image is made at the screen's density so pegs stay sharp.
-        m_keptRatio = devicePixelRatioF();
-        // Strips are whole rows of device pixels, so that at any density
-        // they meet without a gap or an overlap.
-        m_stripRows = std::max(1, int(std::lround(kStripHeight * m_keptRatio)));
-        ensureStrips();
-    }
     update();
 }
 
-QImage PictureBox::newStrip(int index) const
+namespace {
+
+// What a circle may touch, in logical pixels of the inside: its outline and
+// the antialiased fringe around it.
+QRectF reachOf(const PictureBox::Circle& circle)
 {
-    const int width = std::max(1, insideRect().width());
-    QImage strip(int(std::ceil(width * m_keptRatio)), m_stripRows, QImage::Format_RGB32);
-    strip.setDevicePixelRatio(m_keptRatio);
-    QPainter painter(&strip);
-    painter.translate(0, -stripTop(index));
-    paintBackground(painter, QRectF(0, stripTop(index), width, stripHeight()).toAlignedRect());
-    return strip;
+    const QPointF centre = pixelsF(circle.x, circle.y);
+    const qreal reach = pixelsF(circle.radius) + 1.5;
+    return QRectF(centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach));
 }
 
-void PictureBox::ensureStrips()
+} // namespace
+
+void PictureBox::circle(float x, float y, float radius)
 {
-    // A strip is only a place until something is drawn on it: until then it
-    // shows the background, which needs no memory of its own.
-    const int needed = int(std::ceil(std::max(0, insideRect().height()) * m_keptRatio / m_stripRows));
-    if (static_cast<int>(m_strips.size()) < needed)
-        m_strips.resize(static_cast<std::size_t>(needed));
+    const Circle drawn{x, y, radius, m_foreColor, m_fillColor, m_fillStyle};
+    if (m_autoRedraw) {
+        // A solid circle hides whatever was drawn before at its centre with
+        // a radius no larger, outline and all: that need not be kept. So a
+        // slot repainted again and again keeps one circle.
+        if (drawn.style == FillStyle::Solid)
+            std::erase_if(m_kept, [&](const Circle& c) { return c.x == x && c.y == y && c.radius <= radius; });
+        m_kept.push_back(drawn);
+    } else {
+        m_unkept.push_back(drawn);
+    }
+    update(reachOf(drawn).translated(kBorder, kBorder).toAlignedRect());
 }
 
-qreal PictureBox::stripTop(int index) const { return index * stripHeight(); }
-
-qreal PictureBox::stripHeight() const { return m_stripRows / m_keptRatio; }
-
-int PictureBox::stripAt(qreal y) const { return int(std::floor(y * m_keptRatio / m_stripRows)); }
-
-QImage& PictureBox::stripForDrawing(int index)
+void PictureBox::paintCircle(QPainter& painter, const Circle& circle) const
 {
-    QImage& strip = m_strips[static_cast<std::size_t>(index)];
-    if (strip.isNull())
-        strip = newStrip(index);
-    return strip;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(circle.outline, 1.0));
+    painter.setBrush(fillBrush(circle.fill, circle.style));
+    // Hatches line up with the inside's corner, wherever the box is.
+    painter.setBrushOrigin(0, 0);
+    const qreal r = pixelsF(circle.radius);
+    painter.drawEllipse(pixelsF(circle.x, circle.y), r, r);
 }
 
-QImage PictureBox::stripOrBackground(int index) const
-{
-    const QImage& strip = m_strips[static_cast<std::size_t>(index)];
-    return strip.isNull() ? newStrip(index) : strip;
-}
-
-void PictureBox::paintBackground(QPainter& painter, const QRect& area) const
+void PictureBox::paintInside(QPainter& painter, const QRect& area, const std::vector<Circle>& circles) const
 {
     painter.fillRect(area, m_backColor);
     if (!m_picture.isNull())
         painter.drawPixmap(0, 0, m_picture);
-}
-
-void PictureBox::paintDisc(QPainter& painter, const Disc& disc) const
-{
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(m_foreColor, 1.0));
-    painter.setBrush(fillBrush(disc.fill, disc.style));
-    painter.setBrushOrigin(0, 0);
-    painter.drawEllipse(disc.centre, disc.radius, disc.radius);
-}
-
-void PictureBox::circle(float x, float y, float radius)
-{
-    const Disc disc{pixelsF(x, y), pixelsF(radius), m_fillColor, m_fillStyle};
-    // The figure with its outline and antialiasing fringe.
-    const qreal reach = disc.radius + 1.5;
-    const QRectF bounds(disc.centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach));
-    const QRect inside(QPoint(0, 0), insideRect().size());
-
-    if (m_autoRedraw) {
-        const int first = std::max(0, stripAt(bounds.top()));
-        const int last = std::min(int(m_strips.size()) - 1, stripAt(bounds.bottom()));
-        for (int i = first; i <= last; ++i) {
-            QPainter painter(&stripForDrawing(i));
-            painter.translate(0, -stripTop(i));
-            painter.setClipRect(inside);
-            paintDisc(painter, disc);
-        }
-    } else {
-        m_unkept.push_back(disc);
-    }
-    update(bounds.translated(kBorder, kBorder).toAlignedRect());
-    Q_EMIT circleDrawn(QPointF(x, y), radius, m_fillColor, m_fillStyle);
-}
-
-QColor PictureBox::keptPixel(double x, double y) const
-{
-    const QPointF at = pixelsF(x, y) * m_keptRatio;
-    const int row = int(std::floor(at.y()));
-    const int index = row / m_stripRows;
-    if (!m_autoRedraw || row < 0 || index >= int(m_strips.size()))
-        return QColor();
-    return stripOrBackground(index).pixelColor(int(std::floor(at.x())), row - index * m_stripRows);
+    for (const Circle& c : circles)
+        if (reachOf(c).intersects(area))
+            paintCircle(painter, c);
 }
 
 QImage PictureBox::keptImage() const
 {
     if (!m_autoRedraw)
         return QImage();
+    const qreal ratio = devicePixelRatioF();
     const QSize size = insideRect().size();
-    QImage image(size * m_keptRatio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(m_keptRatio);
+    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
-    for (int i = 0; i < int(m_strips.size()); ++i)
-        painter.drawImage(QPointF(0, stripTop(i)), stripOrBackground(i));
+    paintInside(painter, QRect(QPoint(0, 0), size), m_kept);
     return image;
+}
+
+QColor PictureBox::keptPixel(double x, double y) const
+{
+    const qreal ratio = devicePixelRatioF();
+    const QPointF at = pixelsF(x, y);
+    if (!m_autoRedraw || !QRectF(QPointF(0, 0), insideRect().size()).contains(at))
+        return QColor();
+    // The one device pixel under the point, painted as the box paints it.
+    const QPointF device(std::floor(at.x() * ratio), std::floor(at.y() * ratio));
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    pixel.setDevicePixelRatio(ratio);
+    QPainter painter(&pixel);
+    painter.translate(-device / ratio);
+    paintInside(painter, QRectF(device / ratio, QSizeF(1, 1) / ratio).toAlignedRect(), m_kept);
+    painter.end();
+    return pixel.pixelColor(0, 0);
 }
 
 void PictureBox::paintEvent(QPaintEvent* event)
@@ -269,26 +232,11 @@ void PictureBox::paintEvent(QPaintEvent* event)
         return;
     painter.setClipRect(inside.intersected(event->rect()));
     painter.translate(inside.topLeft());
-    const QRect exposed = event->rect().translated(-inside.topLeft());
+    const QRect exposed = event->rect().translated(-inside.topLeft()).intersected(QRect(QPoint(0, 0), inside.size()));
     if (m_autoRedraw) {
-        const int first = std::max(0, stripAt(exposed.top()));
-        const int last = std::min(int(m_strips.size()) - 1, stripAt(QRectF(exposed).bottom()));
-        for (int i = first; i <= last; ++i) {
-            const QImage& strip = m_strips[static_cast<std::size_t>(i)];
-            if (!strip.isNull()) {
-                painter.drawImage(QPointF(0, stripTop(i)), strip);
-                continue;
-            }
-            const QRectF area(0, stripTop(i), inside.width(), stripHeight());
-            painter.save();
-            painter.setClipRect(area, Qt::IntersectClip);
-            paintBackground(painter, area.toAlignedRect().intersected(exposed));
-            painter.restore();
-        }
+        paintInside(painter, exposed, m_kept);
     } else {
-        paintBackground(painter, exposed);
-        for (const Disc& disc : m_unkept)
-            paintDisc(painter, disc);
+        paintInside(painter, exposed, m_unkept);
         m_unkept.clear();
     }
     if (hasFocus()) {

@@ -26,18 +26,26 @@ enum class FillStyle {
 // picture at its top-left corner and drawing in twips from the top-left of
 // its inside.
 //
-// With AutoRedraw on, drawings go into a kept image that the box repaints
-// from, so they survive covering, moving and growing. The kept image is a
-// column of fixed-height strips: growing the box adds strips and drawing
-// touches only the strips under the figure, so neither costs more as the
-// box gets taller. A strip takes memory only once something is drawn on it:
-// it is made then from the background of the moment, and until then the
-// background shows there. Without AutoRedraw a drawing lasts until the next
-// repaint.
+// With AutoRedraw on, the box keeps the list of what was drawn on it, in
+// drawing order, and paints what is exposed by drawing that list again over
+// its background, at the screen's density. So drawings survive covering,
+// moving and growing, a later figure paints over an earlier one, and growing
+// the box adds nothing to draw. Without AutoRedraw a drawing lasts until the
+// next repaint.
 class PictureBox : public QWidget
 {
     Q_OBJECT
 public:
+    // A circle as it was drawn: centre and radius in twips, with the colours
+    // and the fill style of the moment.
+    struct Circle
+    {
+        float x, y, radius;
+        QColor outline;
+        QColor fill;
+        FillStyle style;
+    };
+
     explicit PictureBox(QWidget* parent);
 
     void setBackColor(const QColor& colour);
@@ -64,53 +72,34 @@ public:
     // twips: outlined in the fore colour, filled in the fill colour and style.
     void circle(float x, float y, float radius);
 
+    // What the box keeps, in drawing order; empty without AutoRedraw. A
+    // circle that a later solid one covers whole is no longer kept.
+    const std::vector<Circle>& kept() const { return m_kept; }
+
     // The inside of the box, where drawing happens, in widget pixels.
     QRect insideRect() const;
-    // The kept image's colour at a point in twips from the inside's corner.
-    QColor keptPixel(double x, double y) const;
-    // The whole kept image, at its device pixel ratio.
+    // The kept drawing over the background, as the box paints it: the whole
+    // inside at the screen's density, or the colour at a point in twips from
+    // the inside's corner. Nothing without AutoRedraw.
     QImage keptImage() const;
+    QColor keptPixel(double x, double y) const;
 
     // Supplies the box's accessible description when an assistive tool asks
     // for it, so that nothing is composed while nobody listens.
     void setDescriptionProvider(std::function<QString()> provider);
     QString describe() const { return m_describe ? m_describe() : QString(); }
 
-Q_SIGNALS:
-    // Every circle drawn, in twips, with the fill it was drawn with.
-    void circleDrawn(QPointF centre, float radius, const QColor& fill, rt::FillStyle style);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    struct Disc
-    {
-        QPointF centre;
-        qreal radius;
-        QColor fill;
-        FillStyle style;
-    };
-
     static constexpr int kBorder = 2;
-    // Logical rows of a strip, a multiple of the 8-pixel hatch; a strip holds
-    // this many rows at the kept image's density, rounded to whole pixels.
-    static constexpr int kStripHeight = 64;
 
     void applyGeometry();
-    void ensureStrips();
-    void paintBackground(QPainter& painter, const QRect& area) const;
-    void paintDisc(QPainter& painter, const Disc& disc) const;
-    QImage newStrip(int index) const;
-    // Where strip n starts and how tall a strip is, in logical pixels of the
-    // inside, and the strip a logical row falls in.
-    qreal stripTop(int index) const;
-    qreal stripHeight() const;
-    int stripAt(qreal y) const;
-    // The strip to draw on, made when first drawn on.
-    QImage& stripForDrawing(int index);
-    // The strip as shown: drawn on, or the background alone.
-    QImage stripOrBackground(int index) const;
+    // Paints the background and the given circles on a painter whose origin
+    // is the inside's corner, as far as area (in logical pixels) reaches.
+    void paintInside(QPainter& painter, const QRect& area, const std::vector<Circle>& circles) const;
+    void paintCircle(QPainter& painter, const Circle& circle) const;
 
     QColor m_backColor = QColor(192, 192, 192);
     QColor m_foreColor = Qt::black;
@@ -119,10 +108,8 @@ private:
     QPixmap m_picture;
     float m_left = 0, m_top = 0, m_width = 0, m_height = 0;
     bool m_autoRedraw = false;
-    qreal m_keptRatio = 1.0;
-    int m_stripRows = kStripHeight; // device rows of a strip
-    std::vector<QImage> m_strips;
-    std::vector<Disc> m_unkept;
+    std::vector<Circle> m_kept;
+    std::vector<Circle> m_unkept;
     std::function<QString()> m_describe;
 };
 

@@ -20,11 +20,8 @@ rt::Int16 guessPegX(rt::Int16 slot);
 // Centre x of the score peg at position k = 1..5.
 rt::Int16 scorePegX(rt::Int16 position);
 
-// Drawing colours of the colour numbers 1..4 and of the score pegs.
-inline const QColor kRed{255, 0, 0};
-inline const QColor kGreen{0, 255, 0};
-inline const QColor kBlue{0, 0, 255};
-inline const QColor kYellow{255, 255, 0};
+// Drawing colours of the score pegs; those of the guess pegs are the game's
+// colours (window/colours.h).
 inline const QColor kBlack{0, 0, 0};
 inline const QColor kWhite{255, 255, 255};
 

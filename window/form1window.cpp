@@ -3,7 +3,7 @@
 #include "artwork/artwork.h"
 #include "runtime/fonts.h"
 #include "runtime/units.h"
-#include "window/boardrecord.h"
+#include "window/colours.h"
 #include "window/pictures.h"
 
 #include <QEvent>
@@ -12,110 +12,125 @@ namespace window {
 
 Form1Window::Form1Window(rt::Runtime& runtime, Form1Events& events) : rt::Form(runtime)
 {
-    // The form's own properties; controls without a font of their own use
-    // the run time's default font.
+    setFormProperties();
+    createControls();
+    placeControls();
+    setControlProperties();
+    setPictures();
+    arrangeStackingAndTabOrder();
+    nameControls();
+    bindEvents(events);
+}
+
+void Form1Window::setFormProperties()
+{
+    // Controls without a font of their own use the run time's default font.
     setCaption(QStringLiteral("CROMIVO"));
     setClientSizeInTwips(9504, 6492);
     setBackColor(rt::oleColour(0x00FFFFC0));
     setFont(rt::defaultFont());
+}
 
-    // The controls in stored order, front-most first.
+void Form1Window::createControls()
+{
+    // In stored order, front-most first; the arrays are filled by index.
     ChkMantieni = new rt::CheckBox(this);
+    VScroll1 = new rt::VScrollBar(this);
+    Command1 = new rt::CommandButton(this);
+    Text6 = new rt::TextBox(this);
+    Text5 = new rt::TextBox(this);
+    Text4 = new rt::TextBox(this);
+    Text3 = new rt::TextBox(this);
+    Text2 = new rt::TextBox(this);
+    Text1 = new rt::TextBox(this);
+    CmdUscita = new rt::CommandButton(this);
+    CmdVerifica = new rt::CommandButton(this);
+    PicPrecedente = new rt::PictureBox(this);
+    Picture1 = new rt::PictureBox(this);
+    auto makeArray = [this](rt::ControlArray<rt::Image>& array, int first, int last) {
+        std::vector<rt::Image*> byIndex(std::size_t(last + 1));
+        for (int n = last; n >= first; --n)
+            byIndex[std::size_t(n)] = new rt::Image(this, n);
+        for (int n = first; n <= last; ++n)
+            array.add(n, byIndex[std::size_t(n)]);
+    };
+    makeArray(ImgOgCol, 0, 4);
+    makeArray(ImgColore, 1, 4);
+    // Image2 stands between slot 2 and slot 1 in the stored order.
+    std::vector<rt::Image*> slots(6);
+    for (int n = 5; n >= 2; --n)
+        slots[std::size_t(n)] = new rt::Image(this, n);
+    Image2 = new rt::Image(this);
+    slots[1] = new rt::Image(this, 1);
+    for (int n = 1; n <= 5; ++n)
+        ImgOggetto.add(n, slots[std::size_t(n)]);
+}
+
+void Form1Window::placeControls()
+{
+    // Left, Top, Width, Height in twips.
     rt::placeInTwips(ChkMantieni, 480, 3240, 3735, 255);
+    rt::placeInTwips(VScroll1, 9500, 0, 375, 6500);
+    rt::placeInTwips(Command1, 2400, 5760, 1455, 372);
+    rt::placeInTwips(Text6, 360, 5760, 1815, 408);
+    for (int n = 1; n <= 5; ++n)
+        rt::placeInTwips(codeBoxes()[std::size_t(n - 1)], 840 * (n - 1), 1080, 615, 285);
+    rt::placeInTwips(CmdUscita, 1320, 4800, 1575, 495);
+    rt::placeInTwips(CmdVerifica, 720, 3840, 2655, 615);
+    PicPrecedente->setGeometryInTwips(4440, 0, 5100, 6500);
+    Picture1->setGeometryInTwips(4200, 840, 135, 15);
+    for (int n = 0; n <= 4; ++n)
+        rt::placeInTwips(&ImgOgCol(n), 840 * n, 2760, 384, 384);
+    for (int n = 1; n <= 4; ++n)
+        rt::placeInTwips(&ImgColore(n), 240 + 960 * (n - 1), 1680, 384, 384);
+    for (int n = 1; n <= 5; ++n)
+        rt::placeInTwips(&ImgOggetto(n), 840 * (n - 1), 480, 615, 615);
+    rt::placeInTwips(Image2, 840, 840, 15, 375);
+}
+
+void Form1Window::setControlProperties()
+{
     ChkMantieni->setCaption(QStringLiteral("Mantieni colori precedenti"));
     ChkMantieni->setBackColor(rt::oleColour(0x00F3C9CF));
     ChkMantieni->setValue(0);
     ChkMantieni->setMaskColor(rt::oleColour(0x00FFFF00));
 
-    VScroll1 = new rt::VScrollBar(this);
-    rt::placeInTwips(VScroll1, 9500, 0, 375, 6500);
     VScroll1->setMinimum(0);
     VScroll1->setMax(0);
     VScroll1->setValue(0);
     VScroll1->setSingleStep(100);
     VScroll1->setPageStep(600);
 
-    Command1 = new rt::CommandButton(this);
-    rt::placeInTwips(Command1, 2400, 5760, 1455, 372);
     Command1->setCaption(QStringLiteral("CHEAT"));
     Command1->setFont(rt::fontInPoints(QStringLiteral("Times New Roman"), 12, true));
-
-    Text6 = new rt::TextBox(this);
-    rt::placeInTwips(Text6, 360, 5760, 1815, 408);
     Text6->setFont(rt::fontInPoints(QStringLiteral("Arial"), 12, true));
-
-    rt::TextBox** codeBoxes[] = {&Text1, &Text2, &Text3, &Text4, &Text5};
-    for (int n = 5; n >= 1; --n) {
-        auto* box = new rt::TextBox(this);
-        rt::placeInTwips(box, 840 * (n - 1), 1080, 615, 285);
+    for (int n = 1; n <= 5; ++n) {
+        rt::TextBox* box = codeBoxes()[std::size_t(n - 1)];
         box->setVisible(false);
         box->setText(QStringLiteral("Text%1").arg(n));
-        *codeBoxes[n - 1] = box;
     }
-
-    CmdUscita = new rt::CommandButton(this);
-    rt::placeInTwips(CmdUscita, 1320, 4800, 1575, 495);
     CmdUscita->setCaption(QStringLiteral("EXIT"));
     CmdUscita->setFont(rt::fontInPoints(QStringLiteral("MS Sans Serif"), 18));
     setCancelButton(CmdUscita);
-
-    CmdVerifica = new rt::CommandButton(this);
-    rt::placeInTwips(CmdVerifica, 720, 3840, 2655, 615);
     CmdVerifica->setCaption(QStringLiteral("VERIFICA"));
     CmdVerifica->setFont(rt::fontInPoints(QStringLiteral("MS Sans Serif"), 13.8));
     setDefaultButton(CmdVerifica);
 
-    PicPrecedente = new rt::PictureBox(this);
-    PicPrecedente->setGeometryInTwips(4440, 0, 5100, 6500);
     PicPrecedente->setBackColor(rt::oleColour(0x00C0C0C0));
 
-    Picture1 = new rt::PictureBox(this);
-    Picture1->setGeometryInTwips(4200, 840, 135, 15);
-
-    // Image controls are created in stored order too; their arrays are
-    // filled by index.
-    rt::Image* store[5];
-    for (int n = 4; n >= 0; --n) {
-        auto* image = new rt::Image(this, n);
-        rt::placeInTwips(image, 840 * n, 2760, 384, 384);
-        image->setVisible(false);
-        store[n] = image;
-    }
     for (int n = 0; n <= 4; ++n)
-        ImgOgCol.add(n, store[n]);
-
-    rt::Image* tiles[5] = {};
-    for (int n = 4; n >= 1; --n) {
-        auto* tile = new rt::Image(this, n);
-        rt::placeInTwips(tile, 240 + 960 * (n - 1), 1680, 384, 384);
-        tile->setAutomaticDrag();
-        rt::setTag(tile, QString::number(n));
-        tiles[n] = tile;
+        ImgOgCol(n).setVisible(false);
+    for (int n = 1; n <= 4; ++n) {
+        ImgColore(n).setAutomaticDrag(drags());
+        rt::setTag(&ImgColore(n), QString::number(n));
     }
-    for (int n = 1; n <= 4; ++n)
-        ImgColore.add(n, tiles[n]);
-
-    rt::Image* slots[6] = {};
-    auto makeSlot = [&](int n) {
-        auto* slot = new rt::Image(this, n);
-        rt::placeInTwips(slot, 840 * (n - 1), 480, 615, 615);
-        rt::setTag(slot, QStringLiteral("0"));
-        slot->onDragDrop([this, &events, n](rt::Image* source, float x, float y) {
-            this->runtime().dispatch([&events, n, source, x, y] {
-                events.ImgOggetto_DragDrop(static_cast<rt::Int16>(n), *source, x, y);
-            });
-        });
-        slots[n] = slot;
-    };
-    for (int n = 5; n >= 2; --n)
-        makeSlot(n);
-    Image2 = new rt::Image(this);
-    rt::placeInTwips(Image2, 840, 840, 15, 375);
-    makeSlot(1);
     for (int n = 1; n <= 5; ++n)
-        ImgOggetto.add(n, slots[n]);
+        rt::setTag(&ImgOggetto(n), QStringLiteral("0"));
+}
 
-    // The pictures come last: they are decoded while the controls are made.
+void Form1Window::setPictures()
+{
+    // Decoded while the controls were made.
     const Pictures& pictures = Pictures::get();
     setPicture(pictures.background);
     setWindowIcon(pictures.windowIcon);
@@ -125,31 +140,19 @@ Form1Window::Form1Window(rt::Runtime& runtime, Form1Events& events) : rt::Form(r
         ImgOgCol(n).setPicture(pictures.slotArt[n]);
     for (int n = 1; n <= 4; ++n) {
         ImgColore(n).setPicture(pictures.tileArt[n]);
-        ImgColore(n).setDragIcon(pictures.pointers[n], artwork::pointerHotSpot(32));
+        ImgColore(n).setDragIcon(pictures.pointers[n], artwork::pointerHotSpot());
     }
+}
 
+void Form1Window::arrangeStackingAndTabOrder()
+{
     arrangeStacking({ChkMantieni, VScroll1, Command1, Text6, Text5, Text4, Text3, Text2, Text1, CmdUscita,
                      CmdVerifica, PicPrecedente, Picture1, &ImgOgCol(4), &ImgOgCol(3), &ImgOgCol(2),
                      &ImgOgCol(1), &ImgOgCol(0), &ImgColore(4), &ImgColore(3), &ImgColore(2), &ImgColore(1),
                      &ImgOggetto(5), &ImgOggetto(4), &ImgOggetto(3), &ImgOggetto(2), Image2, &ImgOggetto(1)});
+    // By TabIndex.
     arrangeTabOrder({Picture1, PicPrecedente, CmdVerifica, CmdUscita, Text1, Text2, Text3, Text4, Text5, Text6,
                      Command1, VScroll1, ChkMantieni});
-
-    // The board's record first: naming a control may already make its
-    // accessible face.
-    auto* record = new BoardRecord(PicPrecedente);
-    nameControls();
-    // Connected before the check itself, so the row is marked before its
-    // score is drawn.
-    connect(CmdVerifica, &QPushButton::clicked, record, &BoardRecord::markChecked);
-
-    // Event bindings; no other event of the window or its controls is handled.
-    onLoad([&events] { events.Form_Load(); });
-    onActivate([&events] { events.Form_Activate(); });
-    connect(CmdVerifica, &QPushButton::clicked, this, dispatched([&events] { events.CmdVerifica_Click(); }));
-    connect(Command1, &QPushButton::clicked, this, dispatched([&events] { events.Command1_Click(); }));
-    connect(CmdUscita, &QPushButton::clicked, this, dispatched([&events] { events.CmdUscita_Click(); }));
-    connect(VScroll1, &QScrollBar::valueChanged, this, dispatched([&events] { events.VScroll1_Change(); }));
 }
 
 void Form1Window::nameControls()
@@ -161,9 +164,8 @@ void Form1Window::nameControls()
     Command1->setAccessibleName(QStringLiteral("Trucco"));
     Command1->setAccessibleDescription(QStringLiteral("Rivela il codice se la parola d'ordine è giusta"));
     Text6->setAccessibleName(QStringLiteral("Parola d'ordine"));
-    rt::TextBox* codeBoxes[] = {Text1, Text2, Text3, Text4, Text5};
     for (int n = 1; n <= 5; ++n)
-        codeBoxes[n - 1]->setAccessibleName(QStringLiteral("Codice segreto, posizione %1").arg(n));
+        codeBoxes()[std::size_t(n - 1)]->setAccessibleName(QStringLiteral("Codice segreto, posizione %1").arg(n));
     CmdUscita->setAccessibleName(QStringLiteral("Esci"));
     CmdVerifica->setAccessibleName(QStringLiteral("Verifica"));
     CmdVerifica->setAccessibleDescription(QStringLiteral("Controlla la combinazione delle cinque caselle"));
@@ -180,6 +182,24 @@ void Form1Window::nameControls()
     for (int n = 1; n <= 5; ++n) {
         ImgOggetto(n).installEventFilter(this);
         ImgOggetto(n).setAccessibleName(QStringLiteral("Casella %1: %2").arg(n).arg(colourName(0)));
+    }
+}
+
+void Form1Window::bindEvents(Form1Events& events)
+{
+    // No other event of the window or its controls is handled.
+    onLoad([&events] { events.Form_Load(); });
+    onActivate([&events] { events.Form_Activate(); });
+    connect(CmdVerifica, &QPushButton::clicked, this, dispatched([&events] { events.CmdVerifica_Click(); }));
+    connect(Command1, &QPushButton::clicked, this, dispatched([&events] { events.Command1_Click(); }));
+    connect(CmdUscita, &QPushButton::clicked, this, dispatched([&events] { events.CmdUscita_Click(); }));
+    connect(VScroll1, &QScrollBar::valueChanged, this, dispatched([&events] { events.VScroll1_Change(); }));
+    for (int n = 1; n <= 5; ++n) {
+        ImgOggetto(n).onDragDrop(drags(), [this, &events, n](rt::Image& source, float x, float y) {
+            runtime().dispatch([&events, n, &source, x, y] {
+                events.ImgOggetto_DragDrop(static_cast<rt::Int16>(n), source, x, y);
+            });
+        });
     }
 }
 

@@ -4,6 +4,8 @@
 #include "runtime/form.h"
 #include "runtime/picturebox.h"
 
+#include <array>
+
 namespace window {
 
 // The event procedures the window raises. The window knows nothing else of
@@ -48,11 +50,22 @@ public:
     rt::ControlArray<rt::Image> ImgOggetto; // 1..5, the guess slots
     rt::Image* Image2;
 
+    // The hidden code boxes Text1 to Text5, in the order of the code.
+    std::array<rt::TextBox*, 5> codeBoxes() const { return {Text1, Text2, Text3, Text4, Text5}; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The steps of building the window, in the order they run.
+    void setFormProperties();
+    void createControls();
+    void placeControls();
+    void setControlProperties();
+    void setPictures();
+    void arrangeStackingAndTabOrder();
     void nameControls();
+    void bindEvents(Form1Events& events);
 };
 
 } // namespace window

@@ -30,7 +30,7 @@ Decoded decode()
         d.slotArt[n] = QImage(artwork::slotPath(n));
     for (int n = 1; n <= 4; ++n) {
         d.tileArt[n] = QImage(artwork::tilePath(n));
-        d.pointers[n] = QImage(artwork::pointerPath(n, 32));
+        d.pointers[n] = QImage(artwork::pointerPath(n));
     }
     d.icon16 = QImage(artwork::windowIconPath(16));
     d.icon32 = QImage(artwork::windowIconPath(32));

@@ -34,6 +34,15 @@ const QSet<QRgb> &vgaPalette()
     return palette;
 }
 
+// A drag pointer in either of its sizes: the program builds in the 32-pixel
+// one; the 16-pixel one stays in the artwork folder.
+QString pointerFile(int n, int size)
+{
+    if (size == 32)
+        return artwork::pointerPath(n);
+    return QStringLiteral(CROMIVO_ARTWORK_DIR "/pencil%1-%2.xpm").arg(n).arg(size);
+}
+
 QImage load(const QString &path)
 {
     QImage image(path);
@@ -98,7 +107,7 @@ void TestArtwork::picture_data()
         QTest::addRow("tile %d", n) << artwork::tilePath(n) << QSize(32, 32) << true;
     for (int n = 1; n <= 4; ++n)
         for (int size : {32, 16})
-            QTest::addRow("pencil %d-%d", n, size) << artwork::pointerPath(n, size) << QSize(size, size) << true;
+            QTest::addRow("pencil %d-%d", n, size) << pointerFile(n, size) << QSize(size, size) << true;
     for (int size : {32, 16})
         QTest::addRow("shuttle %d", size) << artwork::windowIconPath(size) << QSize(size, size) << true;
 }
@@ -164,7 +173,7 @@ void TestArtwork::colours_data()
     for (int n = 1; n <= 4; ++n)
         for (int size : {32, 16})
             QTest::addRow("pencil %d-%d", n, size)
-                << artwork::pointerPath(n, size) << (pencil[n - 1] + QList<QRgb>{kWhite}) << none;
+                << pointerFile(n, size) << (pencil[n - 1] + QList<QRgb>{kWhite}) << none;
 
     for (int size : {32, 16})
         QTest::addRow("shuttle %d", size) << artwork::windowIconPath(size) << QList<QRgb>{kWhite, kMaroon, kBlue}
@@ -195,8 +204,8 @@ void TestArtwork::variantsShareOneDrawing_data()
         cars << artwork::slotPath(n);
     for (int n = 1; n <= 4; ++n) {
         tiles << artwork::tilePath(n);
-        pencils32 << artwork::pointerPath(n, 32);
-        pencils16 << artwork::pointerPath(n, 16);
+        pencils32 << pointerFile(n, 32);
+        pencils16 << pointerFile(n, 16);
     }
     QTest::newRow("slots") << cars;
     QTest::newRow("tiles") << tiles;
@@ -257,9 +266,9 @@ void TestArtwork::hotSpotIsThePencilTip()
     QFETCH(int, n);
     QFETCH(int, size);
 
-    const QImage image = load(artwork::pointerPath(n, size));
+    const QImage image = load(pointerFile(n, size));
     QVERIFY(!image.isNull());
-    const QPoint hot = artwork::pointerHotSpot(size);
+    const QPoint hot = artwork::pointerHotSpot();
     QVERIFY(image.rect().contains(hot));
 
     bool onThePencil = false;

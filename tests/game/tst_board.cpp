@@ -73,8 +73,8 @@ void TestBoard::solidGuessPeg()
     const QColor outsideBefore = g.board(390 + 300, 340);
     g.drop(1, 1);
 
-    QCOMPARE(g.board(390, 340), board::kRed);
-    QCOMPARE(g.board(390 + 200, 340), board::kRed);
+    QCOMPARE(g.board(390, 340), drawn::kRed);
+    QCOMPARE(g.board(390 + 200, 340), drawn::kRed);
     // The outline: the darkest pixel across the edge is black or nearly so.
     int darkest = 255;
     for (int dx = 250; dx <= 290; dx += 4)
@@ -98,10 +98,10 @@ void TestBoard::scorePegs()
     QCOMPARE(g.form.Bianchi, rt::Variant(rt::Int16(1)));
 
     QCOMPARE(QPoint(board::scorePegX(1), rowY(3)), QPoint(3625, 1540));
-    QCOMPARE(g.board(3625, 1540), board::kBlack);
-    QCOMPARE(g.board(3850, 1540), board::kBlack);
-    QCOMPARE(g.board(4075, 1540), board::kWhite);
-    QCOMPARE(g.board(4075 + 60, 1540), board::kWhite);
+    QCOMPARE(g.board(3625, 1540), drawn::kBlack);
+    QCOMPARE(g.board(3850, 1540), drawn::kBlack);
+    QCOMPARE(g.board(4075, 1540), drawn::kWhite);
+    QCOMPARE(g.board(4075 + 60, 1540), drawn::kWhite);
     QCOMPARE(g.board(4300, 1540), fourthBefore);
     // A score of nothing draws nothing.
     QCOMPARE(g.board(board::scorePegX(1), rowY(1)), row1Before);
@@ -115,7 +115,7 @@ void TestBoard::hatchedPegsAndSolidOverThem()
     g.play(QStringLiteral("31412"));
     QCOMPARE(g.form.Tentativo, rt::Int16(2));
 
-    const QColor colours[] = {board::kBlue, board::kRed, board::kYellow, board::kRed, board::kGreen};
+    const QColor colours[] = {drawn::kBlue, drawn::kRed, drawn::kYellow, drawn::kRed, drawn::kGreen};
     for (rt::Int16 slot = 1; slot <= 5; ++slot) {
         // Inside the disc both the fill colour and the board appear.
         int fill = 0, other = 0;
@@ -134,7 +134,7 @@ void TestBoard::hatchedPegsAndSolidOverThem()
     for (int dy = -180; dy <= 180; dy += 12)
         for (int dx = -180; dx <= 180; dx += 12)
             if (dx * dx + dy * dy <= 200 * 200)
-                QCOMPARE(g.board(board::guessPegX(3) + dx, rowY(2) + dy), board::kGreen);
+                QCOMPARE(g.board(board::guessPegX(3) + dx, rowY(2) + dy), drawn::kGreen);
 }
 
 void TestBoard::growth_data()
@@ -179,14 +179,14 @@ void TestBoard::earlyRowsComeBackWhenScrolledUp()
         g.play(kMiss);
     auto& w = g.w();
     QCOMPARE(g.form.Tentativo, rt::Int16(12));
-    QCOMPARE(g.board(board::guessPegX(2), rowY(1)), board::kGreen);
+    QCOMPARE(g.board(board::guessPegX(2), rowY(1)), drawn::kGreen);
 
     // Row 1 is scrolled out of the window...
     QVERIFY(inWindow(w, board::guessPegX(2), rowY(1)).y() < 0);
     // ...until the bar goes back to the top.
     w.VScroll1->setValue(0);
     QCOMPARE(w.PicPrecedente->top(), 0.0f);
-    QCOMPARE(onScreen(w, inWindow(w, board::guessPegX(2), rowY(1))), board::kGreen);
+    QCOMPARE(onScreen(w, inWindow(w, board::guessPegX(2), rowY(1))), drawn::kGreen);
 }
 
 void TestBoard::pegsDrawnOutOfSightAreKept()
@@ -203,9 +203,9 @@ void TestBoard::pegsDrawnOutOfSightAreKept()
     QCOMPARE(int(w.VScroll1->max()), 1800);
     QCOMPARE(int(w.VScroll1->value()), 1800);
     QCOMPARE(w.PicPrecedente->top(), -1800.0f);
-    QCOMPARE(g.board(board::scorePegX(1), rowY(12)), board::kBlack);
-    QCOMPARE(g.board(board::scorePegX(3), rowY(12)), board::kWhite);
-    QCOMPARE(onScreen(w, inWindow(w, board::scorePegX(3), rowY(12))), board::kWhite);
+    QCOMPARE(g.board(board::scorePegX(1), rowY(12)), drawn::kBlack);
+    QCOMPARE(g.board(board::scorePegX(3), rowY(12)), drawn::kWhite);
+    QCOMPARE(onScreen(w, inWindow(w, board::scorePegX(3), rowY(12))), drawn::kWhite);
 }
 
 void TestBoard::stripBelowTheBackgroundIsSilver()
@@ -220,7 +220,7 @@ void TestBoard::stripBelowTheBackgroundIsSilver()
         QCOMPARE(g.board(2000, y), kSilver);
     // Pegs on the grown strip still draw.
     g.drop(4, 5);
-    QCOMPARE(g.board(board::guessPegX(5), rowY(13)), board::kYellow);
+    QCOMPARE(g.board(board::guessPegX(5), rowY(13)), drawn::kYellow);
 }
 
 void TestBoard::drawingRepaintsOnlyThePeg()
@@ -293,7 +293,7 @@ void TestBoard::screenShowsTheKeptImage()
     QCOMPARE(g.form.Tentativo, rt::Int16(12));
     compare();
     QCOMPARE(g.board(2400, 7500), kSilver);
-    QCOMPARE(g.board(board::guessPegX(1), rowY(11)), board::kYellow);
+    QCOMPARE(g.board(board::guessPegX(1), rowY(11)), drawn::kYellow);
 }
 
 void TestBoard::boardPicture()

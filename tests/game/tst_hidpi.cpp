@@ -39,7 +39,7 @@ void TestHighDensity::pegEdgeIsCrisp()
         profile << c.name();
         if (near(c, Qt::black))
             ++dark;
-        else if (!near(c, board::kRed) && !near(c, background))
+        else if (!near(c, drawn::kRed) && !near(c, background))
             ++between;
     }
     // One logical pixel of outline is two dark device pixels, with at most a

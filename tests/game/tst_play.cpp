@@ -85,13 +85,13 @@ void TestPlay::dropSetsSlotAndDrawsPeg()
     QCOMPARE(g.tag(4), QStringLiteral("3"));
     QVERIFY(showsArtwork(g, 4, 3));
     QCOMPARE(g.form.ColoreScelto, Int16(3));
-    QCOMPARE(g.board(board::guessPegX(4), board::rowY(1)), board::kBlue);
+    QCOMPARE(g.board(board::guessPegX(4), board::rowY(1)), drawn::kBlue);
 
     // Another colour on the same slot replaces it, peg included.
     g.drop(4, 4);
     QCOMPARE(g.tag(4), QStringLiteral("4"));
     QVERIFY(showsArtwork(g, 4, 4));
-    QCOMPARE(g.board(board::guessPegX(4), board::rowY(1)), board::kYellow);
+    QCOMPARE(g.board(board::guessPegX(4), board::rowY(1)), drawn::kYellow);
     // The tiles stay where they are and can be used again.
     QCOMPARE(g.w().ImgColore(4).pos(), QPoint(260, 140));
     g.drop(4, 1);
@@ -130,14 +130,12 @@ void TestPlay::scoreOfAGuess()
 
     GameFixture g(code);
     g.start();
-    // The score pegs the check draws, by fill colour.
-    int blackPegs = 0, whitePegs = 0;
-    QObject::connect(g.w().PicPrecedente, &rt::PictureBox::circleDrawn,
-                     [&](QPointF, float radius, const QColor& fill, rt::FillStyle) {
-                         if (radius == board::kScorePegRadius)
-                             (fill == board::kBlack ? blackPegs : whitePegs) += 1;
-                     });
     g.play(guess);
+    // The score pegs the check drew, by fill colour: the small circles.
+    int blackPegs = 0, whitePegs = 0;
+    for (const rt::PictureBox::Circle& circle : g.w().PicPrecedente->kept())
+        if (circle.radius == 90.0f)
+            (circle.fill == drawn::kBlack ? blackPegs : whitePegs) += 1;
 
     QCOMPARE(int(g.form.Neri), blacks);
     QCOMPARE(g.form.Bianchi, rt::Variant(Int16(whites)));
@@ -192,7 +190,7 @@ void TestPlay::keepColoursFlow()
     QVERIFY(g.form.ColoriSalvati(0).isEmpty());
     QCOMPARE(g.form.Tentativo, Int16(2));
     QCOMPARE(w.PicPrecedente->fillStyle(), rt::FillStyle::DiagonalCross);
-    QCOMPARE(w.PicPrecedente->fillColor(), board::kGreen); // slot 5's colour, drawn last
+    QCOMPARE(w.PicPrecedente->fillColor(), drawn::kGreen); // slot 5's colour, drawn last
 
     // Locked although all five hold a colour, until any one drop.
     QVERIFY(!w.CmdVerifica->isEnabled());
@@ -289,7 +287,7 @@ void TestPlay::twentyFiveMissesEndTheGame()
     QCOMPARE(w.PicPrecedente->top(), -9600.0f);
     QVERIFY(!w.CmdVerifica->isEnabled());
     // Row 26 was prepared, kept colours and all, before the box.
-    QCOMPARE(g.board(board::guessPegX(1), board::rowY(26) + 120), QColor(board::kBlue));
+    QCOMPARE(g.board(board::guessPegX(1), board::rowY(26) + 120), QColor(drawn::kBlue));
 }
 
 void TestPlay::enterInCheatBoxRunsTheCheck()

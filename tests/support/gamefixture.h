@@ -8,6 +8,17 @@
 
 #include <QTest>
 
+// The colours the board is drawn in, written out here rather than taken
+// from the program, so that a wrong colour in the program fails the tests.
+namespace drawn {
+inline const QColor kRed(255, 0, 0);
+inline const QColor kGreen(0, 255, 0);
+inline const QColor kBlue(0, 0, 255);
+inline const QColor kYellow(255, 255, 0);
+inline const QColor kBlack(0, 0, 0);
+inline const QColor kWhite(255, 255, 255);
+} // namespace drawn
+
 // A game in the real window with recorders for its message boxes and its
 // program end, and a scripted generator that draws a chosen code.
 struct GameFixture
@@ -35,8 +46,9 @@ struct GameFixture
 
     bool ended() const { return programEnd.ends > 0; }
 
-    // Drags tile n (colour n) onto slot s and drops it there.
-    void drop(int colour, int slot) { dropTile(w(), w().ImgColore(colour), &w().ImgOggetto(slot)); }
+    // Drops tile n (colour n) on slot s: the slot's drop procedure runs with
+    // the tile as its source.
+    void drop(int colour, int slot) { dropTile(w().ImgColore(colour), w().ImgOggetto(slot)); }
 
     // Places the five colours of a guess such as "31412" and presses VERIFICA.
     void play(const QString& guess)

@@ -1,8 +1,6 @@
 #include "runtime/look.h"
 #include "runtime/qtservices.h"
-#include "support/drops.h"
-#include "support/recorders.h"
-#include "window/form1window.h"
+#include "support/windowfixture.h"
 
 #include <QMessageBox>
 #include <QTest>
@@ -13,55 +11,6 @@
 using rt::Int16;
 
 namespace {
-
-// Records which events the window raised, and when.
-struct RecordedEvents : window::Form1Events
-{
-    QStringList order;
-    bool visibleAtLoad = true;
-    window::Form1Window* window = nullptr;
-    struct Drop
-    {
-        int index;
-        rt::Image* source;
-        float x, y;
-    };
-    QList<Drop> drops;
-
-    void Form_Load() override
-    {
-        order << "Load";
-        visibleAtLoad = window && window->isVisible();
-    }
-    void Form_Activate() override { order << "Activate"; }
-    void CmdVerifica_Click() override { order << "CmdVerifica_Click"; }
-    void ImgOggetto_DragDrop(Int16 Index, rt::Image& Source, float X, float Y) override
-    {
-        order << "ImgOggetto_DragDrop";
-        drops.append({Index, &Source, X, Y});
-    }
-    void Command1_Click() override { order << "Command1_Click"; }
-    void CmdUscita_Click() override { order << "CmdUscita_Click"; }
-    void VScroll1_Change() override { order << "VScroll1_Change"; }
-};
-
-// A window with recorders for every outside service.
-struct Fixture
-{
-    RecordingMessageBox messages;
-    RecordingProgramEnd programEnd;
-    rt::Runtime runtime{messages, programEnd};
-    RecordedEvents events;
-    window::Form1Window window{runtime, events};
-
-    Fixture() { events.window = &window; }
-
-    void start()
-    {
-        window.start();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-    }
-};
 
 QWidget* controlNamed(window::Form1Window& w, const QString& name)
 {
@@ -111,8 +60,6 @@ private Q_SLOTS:
     void escapePressesCancelButtonAnywhere();
     void closingTheWindowEndsTheProgram();
     void loadOnceBeforeShowActivateOnce();
-    void tileDropsReachTheSlotHandler();
-    void foreignAndMisplacedDropsChangeNothing();
     void backgroundShowsThroughSlotArtwork();
 };
 
@@ -425,57 +372,6 @@ void TestForm1Window::loadOnceBeforeShowActivateOnce()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(events.order, (QStringList{"Load", "Activate"}));
-}
-
-void TestForm1Window::tileDropsReachTheSlotHandler()
-{
-    Fixture f;
-    f.start();
-    auto& w = f.window;
-    QVERIFY(dropTile(w, w.ImgColore(3), &w.ImgOggetto(2), QPoint(10, 20)));
-    QVERIFY(dropTile(w, w.ImgColore(1), &w.ImgOggetto(5)));
-    QCOMPARE(f.events.drops.size(), 2);
-    QCOMPARE(f.events.drops[0].index, 2);
-    QCOMPARE(f.events.drops[0].source, &w.ImgColore(3));
-    QCOMPARE(f.events.drops[0].x, 120.0f); // the drop point in twips
-    QCOMPARE(f.events.drops[0].y, 240.0f);
-    QCOMPARE(f.events.drops[1].index, 5);
-    QCOMPARE(f.events.drops[1].source, &w.ImgColore(1));
-}
-
-void TestForm1Window::foreignAndMisplacedDropsChangeNothing()
-{
-    Fixture f;
-    f.start();
-    auto& w = f.window;
-
-    QMimeData text;
-    text.setText(QStringLiteral("1"));
-    QVERIFY(!deliverDrop(&w.ImgOggetto(1), &text));
-
-    // The private format with a token of another window, or a made-up one.
-    RecordingMessageBox otherMessages;
-    RecordingProgramEnd otherEnd;
-    rt::Runtime otherRuntime(otherMessages, otherEnd);
-    RecordedEvents otherEvents;
-    window::Form1Window other(otherRuntime, otherEvents);
-    std::unique_ptr<QMimeData> foreign(other.createDragData(&other.ImgColore(2)));
-    QVERIFY(!deliverDrop(&w.ImgOggetto(1), foreign.get()));
-    QMimeData forged;
-    forged.setData(foreign->formats().first(), "0000:1");
-    QVERIFY(!deliverDrop(&w.ImgOggetto(1), &forged));
-    // Only the window's draggable images are drag sources.
-    std::unique_ptr<QMimeData> fromSlot(w.createDragData(&w.ImgOggetto(3)));
-    QVERIFY(!deliverDrop(&w.ImgOggetto(1), fromSlot.get()));
-
-    // A tile dropped anywhere but on a slot.
-    for (QWidget* target : std::initializer_list<QWidget*>{&w, w.PicPrecedente, w.CmdVerifica, w.Text6,
-                                                          &w.ImgColore(2), w.Image2})
-        dropTile(w, w.ImgColore(1), target);
-
-    QVERIFY(f.events.drops.isEmpty());
-    QCOMPARE(f.events.order, (QStringList{"Load", "Activate"}));
-    QCOMPARE(w.Text6->text(), QString());
 }
 
 void TestForm1Window::backgroundShowsThroughSlotArtwork()

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <vector>
+
+class QDropEvent;
+class QMimeData;
+class QWidget;
+
+namespace rt {
+
+// The drags between the controls of one window, and their only owner.
+//
+// A drag starts from a control registered as a source and carries a payload
+// that names it by a token only this window knows. A drop is taken only when
+// the drag is one that this program started, from the very source its
+// payload names: Qt tells a drag started inside the program from one that
+// comes from outside (QDropEvent::source()). So a payload copied from an
+// earlier drag and replayed, by another program or from another control,
+// is refused, as is anything else dropped on the window.
+class Drags
+{
+public:
+    Drags();
+
+    void addSource(QWidget* source);
+    // What a drag from the given source carries; the caller owns it.
+    QMimeData* payloadFor(const QWidget* source) const;
+    // The registered source of the drag an event belongs to, or nothing.
+    QWidget* sourceOf(const QDropEvent* event) const;
+    // Accepts a drag event (enter, move or drop) of one of this window's
+    // drags and refuses any other; says whether it took it.
+    bool take(QDropEvent* event) const;
+
+private:
+    QByteArray m_token;
+    std::vector<QWidget*> m_sources;
+};
+
+} // namespace rt

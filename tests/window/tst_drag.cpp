@@ -1,0 +1,137 @@
+// Drag and drop through the real drag machinery: a tile dragged with the
+// mouse and dropped on a slot, or anywhere else, and drops that do not come
+// from a drag of this window's tiles. Runs on the "minimal" platform, whose
+// drags run on Qt's own mouse events.
+
+#include "runtime/look.h"
+#include "support/drops.h"
+#include "support/windowfixture.h"
+
+#include <QDrag>
+#include <QMimeData>
+#include <QTest>
+
+#include <functional>
+
+#include <memory>
+
+class TestDrag : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { rt::applyFixedLook(); }
+    void tileDraggedOntoASlot();
+    void tileDroppedAnywhereElse();
+    void dropsNotFromATileDragChangeNothing();
+};
+
+void TestDrag::tileDraggedOntoASlot()
+{
+    Fixture f;
+    f.start();
+    auto& w = f.window;
+    dragWithMouse(&w.ImgColore(3), QPoint(16, 16), &w.ImgOggetto(2), QPoint(10, 20));
+    dragWithMouse(&w.ImgColore(1), QPoint(5, 5), &w.ImgOggetto(5), QPoint(30, 30));
+    QCOMPARE(f.events.drops.size(), 2);
+    QCOMPARE(f.events.drops[0].index, 2);
+    QCOMPARE(f.events.drops[0].source, &w.ImgColore(3));
+    QCOMPARE(f.events.drops[0].x, 120.0f); // the drop point in twips
+    QCOMPARE(f.events.drops[0].y, 240.0f);
+    QCOMPARE(f.events.drops[1].index, 5);
+    QCOMPARE(f.events.drops[1].source, &w.ImgColore(1));
+    // The tile stays where it was.
+    QCOMPARE(w.ImgColore(3).pos(), QPoint(180, 140));
+}
+
+void TestDrag::tileDroppedAnywhereElse()
+{
+    Fixture f;
+    f.start();
+    auto& w = f.window;
+    // Image2 lies partly under slot 2: its lower end is clear of it.
+    const std::pair<QWidget*, QPoint> targets[] = {
+        {&w, QPoint(360, 300)}, {w.PicPrecedente, QPoint(50, 50)}, {w.CmdVerifica, QPoint(5, 5)},
+        {w.Text6, QPoint(5, 5)}, {&w.ImgColore(2), QPoint(5, 5)},  {w.Image2, QPoint(0, 28)},
+        {w.ChkMantieni, QPoint(5, 5)}};
+    for (const auto& [target, at] : targets)
+        dragWithMouse(&w.ImgColore(1), QPoint(16, 16), target, at);
+    QVERIFY(f.events.drops.isEmpty());
+    QCOMPARE(f.events.order, (QStringList{"Load", "Activate"}));
+    QCOMPARE(w.Text6->text(), QString());
+    QVERIFY(!w.ChkMantieni->isChecked());
+}
+
+namespace {
+
+// A widget whose press starts a drag with a given payload, as another
+// control of the program could.
+struct Dragger : QWidget
+{
+    using QWidget::QWidget;
+    std::function<QMimeData*()> payload;
+    void mousePressEvent(QMouseEvent*) override
+    {
+        auto* drag = new QDrag(this);
+        drag->setMimeData(payload());
+        drag->exec(Qt::CopyAction);
+    }
+};
+
+QMimeData* copyOf(const QMimeData& data)
+{
+    auto* copy = new QMimeData;
+    for (const QString& format : data.formats())
+        copy->setData(format, data.data(format));
+    return copy;
+}
+
+} // namespace
+
+void TestDrag::dropsNotFromATileDragChangeNothing()
+{
+    Fixture f;
+    f.start();
+    auto& w = f.window;
+    rt::Image& slot = w.ImgOggetto(1);
+
+    // The very payload that a real drag of tile 2 carries, replayed from
+    // outside the program, as a program that once received one could.
+    const std::unique_ptr<QMimeData> real(w.drags().payloadFor(&w.ImgColore(2)));
+    QVERIFY(!real->formats().isEmpty());
+    QVERIFY(!deliverForeignDrop(&slot, real.get()));
+
+    // Text from another program; the private format with another window's
+    // token, or a made-up one.
+    QMimeData text;
+    text.setText(QStringLiteral("1"));
+    QVERIFY(!deliverForeignDrop(&slot, &text));
+    RecordingMessageBox otherMessages;
+    RecordingProgramEnd otherEnd;
+    rt::Runtime otherRuntime(otherMessages, otherEnd);
+    RecordedEvents otherEvents;
+    window::Form1Window other(otherRuntime, otherEvents);
+    const std::unique_ptr<QMimeData> foreign(other.drags().payloadFor(&other.ImgColore(2)));
+    QVERIFY(!deliverForeignDrop(&slot, foreign.get()));
+    QMimeData forged;
+    forged.setData(real->formats().first(), "0000:1");
+    QVERIFY(!deliverForeignDrop(&slot, &forged));
+
+    // Real drags inside the program that carry a tile's payload: from a
+    // control that is no tile, and from another tile than the one named.
+    auto* dragger = new Dragger(&w);
+    dragger->setGeometry(700, 500, 20, 20);
+    dragger->show();
+    dragger->payload = [&] { return copyOf(*real); };
+    dragWithMouse(dragger, QPoint(5, 5), &slot, QPoint(10, 10));
+    // Only the window's draggable images are sources; a slot is not.
+    const std::unique_ptr<QMimeData> fromSlot(w.drags().payloadFor(&w.ImgOggetto(3)));
+    dragger->payload = [&] { return copyOf(*fromSlot); };
+    dragWithMouse(dragger, QPoint(5, 5), &slot, QPoint(10, 10));
+
+    QVERIFY(f.events.drops.isEmpty());
+    QCOMPARE(f.events.order, (QStringList{"Load", "Activate"}));
+}
+
+QTEST_MAIN(TestDrag)
+#include "tst_drag.moc"

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "runtime/picturebox.h"
+
+#include <QString>
+
+namespace window {
+
+// What the history board shows, for assistive tools, read from what the
+// board keeps: one line per row with the guess and, for the rows before the
+// current one, their score, e.g.
+// "Prova 2: rosso, verde, blu, blu, giallo; 2 neri, 1 bianco". A colour
+// carried over from the last guess is marked "(riportato)", a slot not yet
+// drawn on is "-". Rows with nothing drawn on them are left out.
+QString describeBoard(const rt::PictureBox& board, int currentRow);
+
+} // namespace window
