@@ -123,29 +123,32 @@ int main(int argc, char* argv[])
         report("board: score peg", m[2], "row 1", m[3], "row 26");
     }
     {
-        // A growth needs a board not yet grown to that row each time.
-        std::unique_ptr<Board> first, last;
+        // A growth needs a board not yet grown to that row each time: the
+        // growths that prepare row 11 and row 25.
+        std::unique_ptr<Board> first, late;
         auto grow = [](std::unique_ptr<Board>& b) {
             b->box->setHeight(b->box->height() + 600);
             b->box->setTop(b->box->top() - 600);
         };
         auto m = measure({{[&] { first = std::make_unique<Board>(10); }, [&] { grow(first); }, {}},
-                          {[&] { last = std::make_unique<Board>(25); }, [&] { grow(last); }, {}}});
-        report("board: growth", m[0], "1st", m[1], "16th");
+                          {[&] { late = std::make_unique<Board>(24); }, [&] { grow(late); }, {}}});
+        report("board: growth", m[0], "row 11", m[1], "row 25");
     }
 
-    // What the player does, through the window.
+    // What the player does, through the window, on a board whose rows are
+    // all drawn and scored.
     {
-        auto early = gameAtRow(1), late = gameAtRow(25);
+        auto early = gameAtRow(11), late = gameAtRow(25);
         int n = 0;
         auto drop = [&n](GameFixture& g) {
             return Case{[&n] { ++n; }, [&g, &n] { g.drop(n % 4 + 1, n % 5 + 1); }, {}};
         };
         auto m = measure({drop(*early), drop(*late)});
-        report("drop a tile", m[0], "row 1", m[1], "row 25");
+        report("drop a tile", m[0], "row 11", m[1], "row 25");
     }
     {
-        // A check from row 11 on also grows and scrolls the board.
+        // A check prepares the next row; from row 10 on that grows and
+        // scrolls the board too.
         std::unique_ptr<GameFixture> games[3];
         const int rows[3] = {1, 11, 25};
         std::vector<Case> cases;
@@ -158,8 +161,8 @@ int main(int argc, char* argv[])
                              [&games, i] { games[i]->w().CmdVerifica->click(); },
                              {}});
         auto m = measure(std::move(cases));
-        report("check a guess", m[0], "row 1", m[2], "row 25");
-        report("check and grow", m[1], "row 11", m[2], "row 25");
+        report("check a guess", m[0], "row 1", m[1], "row 11");
+        report("check a guess", m[1], "row 11", m[2], "row 25");
     }
     return 0;
 }

@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
-# Runs every benchmark against its reference and prints one table.
+# Runs every benchmark against its reference and prints one table, with the
+# targets the figures are held to.
 # Usage: bench/run.sh BUILD_DIR (an optimised build: make bench)
 set -euo pipefail
 build=$(realpath "${1:-build/release}")
 game="$build/app/cromivo"
 bare="$build/bench/bare_window"
 content="$build/bench/content_window"
+# Debian's other code-breaking games, a Qt 5 one and a GTK 3 one, when they
+# are installed (make bench installs them).
+peers=()
+for peer in /usr/games/colorcode /usr/games/gnome-mastermind; do
+  [ -x "$peer" ] && peers+=("$peer")
+done
 
 # An X server of our own, kept alive between clients so that every start
 # meets the same server.
@@ -15,21 +22,41 @@ Xvfb :$display -screen 0 1024x768x24 -noreset -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true' EXIT
 export DISPLAY=:$display
-# The programs show on this server, whatever platform the caller's
-# environment names; the event benchmark picks its own.
+# The programs show on this server, whatever platform, theme or desktop the
+# caller's environment names; the event benchmark picks its own platform.
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE XDG_CURRENT_DESKTOP GTK_THEME
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 
 echo "CROMIVO benchmarks, $(nproc) cores, $(date -u +%Y-%m-%d)"
 echo
 echo "## Start: launch until the window is mapped and its first paint is on the screen"
-echo "(content: the background picture and the captions in their fonts, nothing else)"
-"$build/bench/start_bench" 15 "bare=$bare" "content=$content" "cromivo=$game" 2>/dev/null
+echo "(content: the background picture and the captions in their fonts, nothing else;"
+echo " the other games are timed to the map only, as one of them never stops painting)"
+peer_args=()
+for peer in "${peers[@]}"; do peer_args+=("$(basename "$peer")=$peer"); done
+start=$("$build/bench/start_bench" 15 "bare=$bare" "content=$content" "cromivo=$game" \
+  ${peer_args[@]:+--mapped "${peer_args[@]}"} 2>/dev/null)
+echo "$start"
+mapped() { echo "$start" | awk -v n="$1" '$1 == "start" && $2 == n && $3 == "mapped" {print $4; exit}'; }
+if [ ${#peers[@]} -gt 0 ]; then
+  fastest=""
+  for peer in "${peers[@]}"; do
+    m=$(mapped "$(basename "$peer")")
+    if [ -z "$fastest" ] || awk -v a="$m" -v b="$fastest" 'BEGIN {exit !(a < b)}'; then fastest=$m; fi
+  done
+  awk -v c="$(mapped cromivo)" -v p="$fastest" 'BEGIN {
+    printf "cromivo maps %.2f times as fast as the faster other game (target: at least 2.5)\n", p / c }'
+fi
 echo
 
 echo "## Start under GNOME: a dark GNOME desktop with Qt's GTK theme installed, against the plain start"
-"$build/bench/start_bench" 15 "plain=$game" \
-  "gnome=env XDG_CURRENT_DESKTOP=GNOME GTK_THEME=Adwaita:dark $game" 2>/dev/null
+# Both go through env, so that its own start weighs on both alike.
+gnome=$("$build/bench/start_bench" 15 "plain=env $game" \
+  "gnome=env XDG_CURRENT_DESKTOP=GNOME GTK_THEME=Adwaita:dark $game" 2>/dev/null)
+echo "$gnome"
+echo "$gnome" | awk '$2 == "gnome" && $3 == "mapped" {
+  gsub(/[x()]/, "", $6); gsub(/[x()]/, "", $10)
+  printf "under GNOME: mapped x%s, painted x%s of the plain start (target: at most 1.1)\n", $6, $10 }'
 echo
 
 rss_kib() { awk '/^VmRSS/ {print $2}' "/proc/$1/status"; }
@@ -42,19 +69,19 @@ drop() {
   xdotool mouseup 1
 }
 
-echo "## Memory: resident after a whole 26-row game"
-# Resident memory of a reference window once it is up and painted.
-reference_rss() {
+echo "## Memory: resident, once up and painted, and after a whole 26-row game"
+# Resident memory of a program once its window is up and painted.
+up_rss() {
   "$1" >/dev/null 2>&1 &
   local pid=$!
-  xdotool search --sync --onlyvisible --name "^$2\$" >/dev/null
+  xdotool search --sync --onlyvisible --pid $pid >/dev/null
   sleep 0.5
   rss_kib $pid
   kill $pid
   wait $pid 2>/dev/null || true
 }
-bare_rss=$(reference_rss "$bare" bare)
-content_rss=$(reference_rss "$content" content)
+bare_rss=$(up_rss "$bare")
+content_rss=$(up_rss "$content")
 
 for attempt in 1 2 3; do
   "$game" >/dev/null 2>&1 &
@@ -62,33 +89,44 @@ for attempt in 1 2 3; do
   xdotool search --sync --onlyvisible --name '^CROMIVO$' >/dev/null
   sleep 0.3
   start_rss=$(rss_kib $pid)
+  won=0
   for row in $(seq 25); do
     colour=$((row % 4 + 1))
     for slot in 1 2 3 4 5; do drop $(((colour + slot) % 4 + 1)) $slot; done
+    if [ "$row" -eq 25 ]; then sleep 0.3; board_rss=$(rss_kib $pid); fi
     xdotool mousemove 170 345 click 1
     sleep 0.05
     # A guess that happens to be the code ends the game early: start again.
     # (Names match regardless of case: the window and a verdict box both.)
-    if [ "$(xdotool search --onlyvisible --name '^cromivo$' | wc -l)" -gt 1 ]; then break; fi
+    if [ "$(xdotool search --onlyvisible --name '^cromivo$' | wc -l)" -gt 1 ]; then won=1; break; fi
   done
-  for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^FINE GIOCO$' >/dev/null 2>&1 && break
-    sleep 0.1
-  done
+  if [ $won -eq 0 ]; then
+    for _ in $(seq 50); do
+      xdotool search --onlyvisible --name '^FINE GIOCO$' >/dev/null 2>&1 && break
+      sleep 0.1
+    done
+  fi
   if xdotool search --onlyvisible --name '^FINE GIOCO$' >/dev/null 2>&1; then
+    sleep 0.3
     game_rss=$(rss_kib $pid)
     kill $pid; wait $pid 2>/dev/null || true
     break
   fi
   kill $pid; wait $pid 2>/dev/null || true
 done
-awk -v b="$bare_rss" -v c="$content_rss" -v s="$start_rss" -v g="$game_rss" 'BEGIN {
-  printf "memory bare window            %6.1f MiB\n", b / 1024
-  printf "memory content window         %6.1f MiB   (bare %+.1f MiB)\n", c / 1024, (c - b) / 1024
-  printf "memory cromivo at start       %6.1f MiB   (bare %+.1f MiB, content %+.1f MiB)\n", s / 1024, (s - b) / 1024, (s - c) / 1024
-  printf "memory cromivo after 26 rows  %6.1f MiB   (bare %+.1f MiB, content %+.1f MiB)\n", g / 1024, (g - b) / 1024, (g - c) / 1024
+awk -v b="$bare_rss" -v c="$content_rss" -v s="$start_rss" -v r="$board_rss" -v g="$game_rss" 'BEGIN {
+  printf "memory bare window               %6.1f MiB\n", b / 1024
+  printf "memory content window            %6.1f MiB   (bare %+.1f MiB)\n", c / 1024, (c - b) / 1024
+  printf "memory cromivo at start          %6.1f MiB   (content %+.1f MiB)\n", s / 1024, (s - c) / 1024
+  printf "memory cromivo with 25 rows      %6.1f MiB   (content %+.1f MiB)\n", r / 1024, (r - c) / 1024
+  printf "memory cromivo after 26 rows     %6.1f MiB   (content %+.1f MiB; target: at most +4.0)\n", g / 1024, (g - c) / 1024
+  printf "  of which the last message box  %6.1f MiB\n", (g - r) / 1024
 }'
+for peer in "${peers[@]}"; do
+  awk -v n="$(basename "$peer")" -v m="$(up_rss "$peer")" -v s="$start_rss" 'BEGIN {
+    printf "memory %-25s %6.1f MiB   (cromivo at start %+.1f MiB)\n", n, m / 1024, (s - m) / 1024 }'
+done
 echo
 
-echo "## Events and board operations (offscreen, median of 301)"
+echo "## Events and board operations (offscreen, median of 301; target: row 25 at most 1.1 x row 11)"
 "$build/bench/event_bench" 2>/dev/null

@@ -3,8 +3,9 @@
 // screen whole.
 // The programs are run interleaved, and each figure is a median.
 //
-// Usage: start_bench RUNS NAME=COMMAND [NAME=COMMAND ...]
-// The first program is the reference of the ratios.
+// Usage: start_bench RUNS NAME=COMMAND [NAME=COMMAND ...] [--mapped NAME=COMMAND ...]
+// The first program is the reference of the ratios. Programs after --mapped
+// are timed to the map only: some never stop repainting.
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
@@ -32,6 +33,7 @@ struct Program
 {
     std::string name;
     std::string command;
+    bool mappedOnly = false;
     std::vector<double> mapped;
     std::vector<double> painted;
     std::vector<double> cpu;
@@ -97,6 +99,10 @@ bool runOnce(Display* display, int damageEvent, Program& program)
         if (event.type == MapNotify && !window && event.xmap.event == root && !event.xmap.override_redirect) {
             mapped = elapsedMs(start);
             window = event.xmap.window;
+            if (program.mappedOnly) {
+                painted = mapped;
+                break;
+            }
             damage = XDamageCreate(display, window, XDamageReportNonEmpty);
             XFlush(display);
         } else if (window && event.type == damageEvent + XDamageNotify) {
@@ -132,16 +138,25 @@ bool runOnce(Display* display, int damageEvent, Program& program)
 int main(int argc, char* argv[])
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s RUNS NAME=COMMAND...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s RUNS NAME=COMMAND... [--mapped NAME=COMMAND...]\n", argv[0]);
         return 2;
     }
     const int runs = std::atoi(argv[1]);
     std::vector<Program> programs;
+    bool mappedOnly = false;
     for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--mapped") == 0) {
+            mappedOnly = true;
+            continue;
+        }
         const char* eq = std::strchr(argv[i], '=');
         if (!eq)
             return 2;
-        programs.push_back({std::string(argv[i], static_cast<std::size_t>(eq - argv[i])), std::string(eq + 1), {}, {}, {}, {}});
+        Program p;
+        p.name = std::string(argv[i], static_cast<std::size_t>(eq - argv[i]));
+        p.command = eq + 1;
+        p.mappedOnly = mappedOnly;
+        programs.push_back(p);
     }
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
@@ -174,12 +189,18 @@ int main(int argc, char* argv[])
     const double refCpu = median(ref.cpu), refFaults = median(ref.faults);
     for (const Program& p : programs) {
         const double m = median(p.mapped), q = median(p.painted);
-        std::printf("start %-10s mapped %7.1f ms (x%.2f)   painted %7.1f ms (x%.2f)   median of %d\n",
-                    p.name.c_str(), m, m / refMapped, q, q / refPainted, runs);
+        if (p.mappedOnly)
+            std::printf("start %-16s mapped %7.1f ms (x%.2f)   median of %d\n", p.name.c_str(), m, m / refMapped, runs);
+        else
+            std::printf("start %-16s mapped %7.1f ms (x%.2f)   painted %7.1f ms (x%.2f)   median of %d\n",
+                        p.name.c_str(), m, m / refMapped, q, q / refPainted, runs);
     }
+    // Processor time and faults of the whole start, up to the first paint.
     for (const Program& p : programs) {
+        if (p.mappedOnly)
+            continue;
         const double c = median(p.cpu), f = median(p.faults);
-        std::printf("start %-10s cpu    %7.1f ms (x%.2f)   page faults %5.0f (x%.2f)\n", p.name.c_str(), c,
+        std::printf("start %-16s cpu    %7.1f ms (x%.2f)   page faults %5.0f (x%.2f)\n", p.name.c_str(), c,
                     c / refCpu, f, f / refFaults);
     }
     XCloseDisplay(display);

@@ -107,7 +107,6 @@ public:
     void setAutomaticDrag(Drags& drags);
     bool dragsAutomatically() const { return m_drags && m_automaticDrag; }
     void setDragIcon(const QPixmap& dragIcon, QPoint hotSpot);
-    const QPixmap& dragIcon() const { return m_dragIcon; }
 
     // The image takes drops of the window's drags and raises DragDrop.
     void onDragDrop(Drags& drags, DropHandler handler);

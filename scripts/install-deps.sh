@@ -17,7 +17,7 @@ test=(
   "${run[@]}"
   libqt6test6
   # the end-to-end tests: an X server, input, screenshots, a GNOME theme
-  xvfb xauth xdotool x11-utils imagemagick qt6-gtk-platformtheme
+  xvfb xauth xdotool x11-utils imagemagick qt6-gtk-platformtheme dbus-daemon
   libx11-dev libxtst-dev libxfixes-dev libxdamage-dev
   # the desktop tests: the installed tree and the Debian package
   desktop-file-utils appstream dpkg-dev file groff-base man-db
@@ -28,6 +28,8 @@ package=(
 )
 bench=(
   "${test[@]}"
+  # Debian's other code-breaking games, timed beside this one
+  colorcode gnome-mastermind
 )
 
 case ${1:-} in

@@ -147,12 +147,14 @@ check_pass_phrase() {
 work=""
 xvfb_pid=""
 game_pid=""
+bus_pid=""
 
 check_starts() {
   work=$(mktemp -d)
   cleanup() {
     [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null || true
     [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    [ -z "$bus_pid" ] || kill "$bus_pid" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$work"
   }
@@ -170,6 +172,12 @@ check_starts() {
   # A home and runtime folder of its own, and no other place named for
   # settings, caches or data, to see that the game leaves nothing behind.
   mkdir -m 700 "$work/home" "$work/runtime"
+  # A session bus of its own, as a desktop session has one. Without one, the
+  # toolkit's accessibility bridge would have D-Bus start a bus for the
+  # display, which writes into the home and the runtime folder.
+  dbus-daemon --session --fork --address="unix:path=$work/bus" --print-pid=5 5>"$work/bus.pid" ||
+    { fail "cannot start a session bus"; return; }
+  bus_pid=$(cat "$work/bus.pid")
   local command
   command=$(entry_value Exec | sed 's/ %[fFuUdDnNickvm]//g')
   # The game shows on this X server, whatever platform the caller's
@@ -177,6 +185,7 @@ check_starts() {
   env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY \
     -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME \
     HOME=$work/home XDG_RUNTIME_DIR=$work/runtime PATH="$stage/bin:$PATH" \
+    DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus" \
     sh -c "exec $command" >"$work/game.log" 2>&1 &
   game_pid=$!
 

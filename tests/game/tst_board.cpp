@@ -59,9 +59,10 @@ private Q_SLOTS:
     void growth();
     void earlyRowsComeBackWhenScrolledUp();
     void pegsDrawnOutOfSightAreKept();
-    void stripBelowTheBackgroundIsSilver();
+    void belowTheBackgroundIsSilver();
     void drawingRepaintsOnlyThePeg();
     void keptOnlyWithAutoRedraw();
+    void repaintingASlotKeepsOneCircle();
     void screenShowsTheKeptImage();
     void boardPicture();
 };
@@ -208,7 +209,7 @@ void TestBoard::pegsDrawnOutOfSightAreKept()
     QCOMPARE(onScreen(w, inWindow(w, board::scorePegX(3), rowY(12))), drawn::kWhite);
 }
 
-void TestBoard::stripBelowTheBackgroundIsSilver()
+void TestBoard::belowTheBackgroundIsSilver()
 {
     GameFixture g(kCode);
     g.start();
@@ -218,7 +219,7 @@ void TestBoard::stripBelowTheBackgroundIsSilver()
     QVERIFY(!near(g.board(2000, 6540), kSilver, 2));
     for (double y : {6560.0, 7000.0, 7600.0})
         QCOMPARE(g.board(2000, y), kSilver);
-    // Pegs on the grown strip still draw.
+    // Pegs on the grown part still draw.
     g.drop(4, 5);
     QCOMPARE(g.board(board::guessPegX(5), rowY(13)), drawn::kYellow);
 }
@@ -258,9 +259,10 @@ void TestBoard::keptOnlyWithAutoRedraw()
 
     box.setAutoRedraw(true);
     QCOMPARE(box.keptPixel(600, 600), kSilver);
-    // A disc across the boundary of two strips of the kept image.
+    // A disc, then growth: the disc stays, and growth draws nothing.
     box.circle(1200, 768, 300);
     box.setHeight(4800);
+    QCOMPARE(box.kept().size(), std::size_t(1));
     QCOMPARE(box.keptPixel(1200, 768 - 250), QColor(Qt::blue));
     QCOMPARE(box.keptPixel(1200, 768 + 250), QColor(Qt::blue));
     QCOMPARE(box.keptPixel(1200, 4000), kSilver);
@@ -271,12 +273,30 @@ void TestBoard::keptOnlyWithAutoRedraw()
     QCOMPARE(box.keptPixel(1200, 768), QColor(Qt::blue));
 }
 
+void TestBoard::repaintingASlotKeepsOneCircle()
+{
+    // What the board keeps does not grow with drops on a slot already
+    // painted: a solid peg covers the earlier one at its place whole. A
+    // hatched peg that a drop covers goes too; score pegs stay.
+    GameFixture g(kCode);
+    g.start();
+    const auto& kept = g.w().PicPrecedente->kept();
+    g.w().ChkMantieni->setValue(1);
+    g.play(QStringLiteral("12144"));
+    QCOMPARE(kept.size(), std::size_t(5 + 3 + 5)); // guess, score, kept colours hatched
+    for (int n = 0; n < 200; ++n)
+        g.drop(n % 4 + 1, n % 5 + 1);
+    QCOMPARE(kept.size(), std::size_t(5 + 3 + 5));
+    // The last drop, yellow on slot 5, shows, solid.
+    QCOMPARE(g.board(board::guessPegX(5), rowY(2)), drawn::kYellow);
+    QCOMPARE(g.board(board::guessPegX(5) + 100, rowY(2) + 100), drawn::kYellow);
+}
+
 void TestBoard::screenShowsTheKeptImage()
 {
-    // Strips drawn on and strips that only show the background (the paper,
-    // and the silver below it) must look alike on the screen and in the kept
-    // image: at the start, when most of the board is untouched paper, and
-    // once the board has grown.
+    // The box as it paints and what it keeps, rendered, look alike: at the
+    // start, when the board is untouched paper, and once it has grown, with
+    // the silver below the paper.
     GameFixture g(kCode);
     g.start();
     rt::PictureBox* pic = g.w().PicPrecedente;
