@@ -20,8 +20,12 @@ display=90
 while [ -e /tmp/.X$display-lock ]; do display=$((display + 1)); done
 Xvfb :$display -screen 0 1024x768x24 -noreset -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-export DISPLAY=:$display
+# A session bus of its own, as a desktop session has one: without it every
+# program's accessibility bridge tries to start one for the display.
+work=$(mktemp -d)
+dbus-daemon --session --fork --address="unix:path=$work/bus" --print-pid=5 5>"$work/bus.pid"
+trap 'kill $xvfb $(cat "$work/bus.pid") 2>/dev/null || true; rm -rf "$work"' EXIT
+export DISPLAY=:$display DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus"
 # The programs show on this server, whatever platform, theme or desktop the
 # caller's environment names; the event benchmark picks its own platform.
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE XDG_CURRENT_DESKTOP GTK_THEME

@@ -1,6 +1,5 @@
 #include "game/form1.h"
 
-#include "window/boarddescription.h"
 #include "window/boardgeometry.h"
 #include "window/colours.h"
 
@@ -11,9 +10,6 @@ using rt::Int16;
 Form1::Form1(rt::Runtime& runtime, rt::RandomSource& random, CheatSettings cheat)
     : m_runtime(runtime), m_random(random), m_cheat(std::move(cheat)), m_window(runtime, *this)
 {
-    // The rows before the current one have been checked.
-    m_window.PicPrecedente->setDescriptionProvider(
-        [this] { return window::describeBoard(*m_window.PicPrecedente, Tentativo); });
 }
 
 double Form1::slotNumber(Int16 slot) const { return rt::toNumber(slotTag(slot)); }
@@ -63,6 +59,7 @@ void Form1::PreparaRiga()
         forIndice(5, [&] { drawGuessPeg(Indice, rt::FillStyle::DiagonalCross, slotNumber(Indice)); });
 
     w.CmdVerifica->setEnabled(false);
+    w.rowPrepared(Tentativo);
 
     if (Tentativo > 25) {
         m_runtime.msgBox(QStringLiteral("BASTA NON SAI GIOCARE RITIRATI !!"), QStringLiteral("FINE GIOCO"));

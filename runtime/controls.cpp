@@ -13,6 +13,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopeGuard>
+#include <QTimer>
+
+#include <utility>
 
 namespace rt {
 
@@ -45,6 +48,47 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
 {
     // A text box takes no drops: dragging text onto it changes nothing.
     setAcceptDrops(false);
+}
+
+void TextBox::setText(const QString& text)
+{
+    if (m_hidden)
+        m_hiddenText = text;
+    else
+        QLineEdit::setText(text);
+}
+
+void TextBox::setVisible(bool visible)
+{
+    if (visible && m_hidden) {
+        m_hidden = false;
+        QLineEdit::setText(std::exchange(m_hiddenText, QString()));
+    } else if (!visible && !m_hidden) {
+        m_hiddenText = QLineEdit::text();
+        QLineEdit::setText(QString());
+        m_hidden = true;
+    }
+    QLineEdit::setVisible(visible);
+}
+
+void TextBox::focusInEvent(QFocusEvent* event)
+{
+    // A line edit reached with Tab selects its text as it takes the focus,
+    // and so reports a caret move before the toolkit reports the focus; a
+    // screen reader that hears of the caret first takes the focus as known
+    // and names nothing. The text is selected just after, once the focus is
+    // reported.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) {
+        QFocusEvent later(event->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&later);
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus())
+                selectAll();
+        });
+        return;
+    }
+    QLineEdit::focusInEvent(event);
 }
 
 CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {}

@@ -40,11 +40,26 @@ public:
     void setCaption(const QString& caption) { setText(caption); }
 };
 
+// A text box. While it is hidden its text is kept aside: the line edit holds
+// none, so that no assistive tool reads what the box does not show (the
+// hidden code boxes hold the secret code). Shown again, it holds its text.
+// The box's text is read and written through text() and setText() here.
 class TextBox : public QLineEdit
 {
     Q_OBJECT
 public:
     explicit TextBox(QWidget* parent);
+
+    QString text() const { return m_hidden ? m_hiddenText : QLineEdit::text(); }
+    void setText(const QString& text);
+    void setVisible(bool visible) override;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    bool m_hidden = false;
+    QString m_hiddenText;
 };
 
 class CheckBox : public QCheckBox
@@ -145,6 +160,7 @@ public:
         Q_ASSERT(index == m_lower + static_cast<int>(m_items.size()));
         m_items.push_back(control);
     }
+    bool has(int index) const { return index >= m_lower && index < m_lower + static_cast<int>(m_items.size()); }
     T& operator()(int index) const
     {
         const int offset = index - m_lower;

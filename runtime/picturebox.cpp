@@ -2,8 +2,6 @@
 
 #include "runtime/units.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -36,39 +34,10 @@ QBrush fillBrush(const QColor& colour, FillStyle style)
     return Qt::NoBrush;
 }
 
-// The accessible face of a picture box with a description provider.
-class DescribedPictureBox : public QAccessibleWidget
-{
-public:
-    explicit DescribedPictureBox(PictureBox* box) : QAccessibleWidget(box, QAccessible::Graphic) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Description)
-            return static_cast<const PictureBox*>(widget())->describe();
-        return QAccessibleWidget::text(t);
-    }
-};
-
-QAccessibleInterface* describedPictureBoxFactory(const QString&, QObject* object)
-{
-    if (auto* box = qobject_cast<PictureBox*>(object))
-        return new DescribedPictureBox(box);
-    return nullptr;
-}
-
 } // namespace
-
-void PictureBox::setDescriptionProvider(std::function<QString()> provider) { m_describe = std::move(provider); }
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
 {
-    // Before any accessible face of a box is made: a face is kept once made.
-    static const bool described = [] {
-        QAccessible::installFactory(describedPictureBoxFactory);
-        return true;
-    }();
-    Q_UNUSED(described);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -5,7 +5,6 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include <functional>
 #include <vector>
 
 namespace rt {
@@ -84,11 +83,6 @@ public:
     QImage keptImage() const;
     QColor keptPixel(double x, double y) const;
 
-    // Supplies the box's accessible description when an assistive tool asks
-    // for it, so that nothing is composed while nobody listens.
-    void setDescriptionProvider(std::function<QString()> provider);
-    QString describe() const { return m_describe ? m_describe() : QString(); }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -110,7 +104,6 @@ private:
     bool m_autoRedraw = false;
     std::vector<Circle> m_kept;
     std::vector<Circle> m_unkept;
-    std::function<QString()> m_describe;
 };
 
 } // namespace rt

@@ -30,44 +30,67 @@ QString counted(int n, const char* one, const char* many)
     return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
 }
 
+// The last circle drawn at each place of a board, which is the one that
+// shows there.
+class Shown
+{
+public:
+    explicit Shown(const rt::PictureBox& board)
+    {
+        for (const rt::PictureBox::Circle& circle : board.kept())
+            m_at[{circle.x, circle.y}] = &circle;
+    }
+
+    const rt::PictureBox::Circle* at(rt::Int16 x, rt::Int16 y) const
+    {
+        const auto it = m_at.find({float(x), float(y)});
+        return it == m_at.end() ? nullptr : it->second;
+    }
+
+private:
+    std::map<std::pair<float, float>, const rt::PictureBox::Circle*> m_at;
+};
+
+QString rowLine(const Shown& shown, int row, bool checked)
+{
+    const rt::Int16 y = board::rowY(rt::Int16(row));
+    QStringList slots;
+    bool drawn = false;
+    for (rt::Int16 slot = 1; slot <= 5; ++slot) {
+        const auto* peg = shown.at(board::guessPegX(slot), y);
+        drawn = drawn || peg;
+        slots << guessName(peg);
+    }
+    if (!drawn)
+        return QString();
+    QString line = QStringLiteral("Prova %1: %2").arg(row).arg(slots.join(QStringLiteral(", ")));
+    if (checked) {
+        int blacks = 0, whites = 0;
+        for (rt::Int16 position = 1; position <= 5; ++position) {
+            const auto* peg = shown.at(board::scorePegX(position), y);
+            blacks += peg && peg->fill == board::kBlack;
+            whites += peg && peg->fill == board::kWhite;
+        }
+        line += QStringLiteral("; ") + counted(blacks, "nero", "neri") + QStringLiteral(", ") +
+                counted(whites, "bianco", "bianchi");
+    }
+    return line;
+}
+
 } // namespace
+
+QString describeRow(const rt::PictureBox& board, int row, bool checked)
+{
+    return rowLine(Shown(board), row, checked);
+}
 
 QString describeBoard(const rt::PictureBox& board, int currentRow)
 {
-    // The last circle drawn at each place is the one that shows there.
-    std::map<std::pair<float, float>, const rt::PictureBox::Circle*> shown;
-    for (const rt::PictureBox::Circle& circle : board.kept())
-        shown[{circle.x, circle.y}] = &circle;
-    auto at = [&](rt::Int16 x, rt::Int16 y) -> const rt::PictureBox::Circle* {
-        const auto it = shown.find({float(x), float(y)});
-        return it == shown.end() ? nullptr : it->second;
-    };
-
+    const Shown shown(board);
     QStringList lines;
-    for (rt::Int16 row = 1; row <= currentRow; ++row) {
-        const rt::Int16 y = board::rowY(row);
-        QStringList slots;
-        bool drawn = false;
-        for (rt::Int16 slot = 1; slot <= 5; ++slot) {
-            const auto* peg = at(board::guessPegX(slot), y);
-            drawn = drawn || peg;
-            slots << guessName(peg);
-        }
-        if (!drawn)
-            continue;
-        QString line = QStringLiteral("Prova %1: %2").arg(row).arg(slots.join(QStringLiteral(", ")));
-        if (row < currentRow) {
-            int blacks = 0, whites = 0;
-            for (rt::Int16 position = 1; position <= 5; ++position) {
-                const auto* peg = at(board::scorePegX(position), y);
-                blacks += peg && peg->fill == board::kBlack;
-                whites += peg && peg->fill == board::kWhite;
-            }
-            line += QStringLiteral("; ") + counted(blacks, "nero", "neri") + QStringLiteral(", ") +
-                    counted(whites, "bianco", "bianchi");
-        }
-        lines << line;
-    }
+    for (int row = 1; row <= currentRow; ++row)
+        if (const QString line = rowLine(shown, row, row < currentRow); !line.isEmpty())
+            lines << line;
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -14,4 +14,8 @@ namespace window {
 // drawn on is "-". Rows with nothing drawn on them are left out.
 QString describeBoard(const rt::PictureBox& board, int currentRow);
 
+// The line of one row, with its score when it has been checked; empty when
+// nothing is drawn on it.
+QString describeRow(const rt::PictureBox& board, int row, bool checked);
+
 } // namespace window

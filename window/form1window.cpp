@@ -3,15 +3,19 @@
 #include "artwork/artwork.h"
 #include "runtime/fonts.h"
 #include "runtime/units.h"
+#include "window/accessibility.h"
 #include "window/colours.h"
 #include "window/pictures.h"
 
 #include <QEvent>
+#include <QKeyEvent>
+#include <QPainter>
 
 namespace window {
 
 Form1Window::Form1Window(rt::Runtime& runtime, Form1Events& events) : rt::Form(runtime)
 {
+    installAccessibleFaces();
     setFormProperties();
     createControls();
     placeControls();
@@ -20,6 +24,7 @@ Form1Window::Form1Window(rt::Runtime& runtime, Form1Events& events) : rt::Form(r
     arrangeStackingAndTabOrder();
     nameControls();
     bindEvents(events);
+    takeKeys();
 }
 
 void Form1Window::setFormProperties()
@@ -171,6 +176,9 @@ void Form1Window::nameControls()
     CmdVerifica->setAccessibleDescription(QStringLiteral("Controlla la combinazione delle cinque caselle"));
     PicPrecedente->setAccessibleName(QStringLiteral("Tabellone delle prove"));
     Picture1->setAccessibleName(QStringLiteral("Separatore"));
+    setAccessibleDescription(QStringLiteral(
+        "Con la tastiera: frecce sinistra e destra per scegliere la casella, 1 rosso, 2 verde, 3 blu, "
+        "4 giallo per colorarla, Invio per verificare, Esc per uscire"));
     Image2->setAccessibleName(QStringLiteral("Separatore"));
     for (int n = 0; n <= 4; ++n)
         ImgOgCol(n).setAccessibleName(QStringLiteral("Modello %1").arg(colourName(n)));
@@ -178,11 +186,10 @@ void Form1Window::nameControls()
         ImgColore(n).setAccessibleName(QStringLiteral("Colore %1").arg(colourName(n)));
         ImgColore(n).setAccessibleDescription(QStringLiteral("Trascinalo su una casella"));
     }
-    // A slot's name follows its colour, which lives in its Tag.
-    for (int n = 1; n <= 5; ++n) {
-        ImgOggetto(n).installEventFilter(this);
+    // A slot's name follows its colour, which lives in its Tag (see
+    // eventFilter).
+    for (int n = 1; n <= 5; ++n)
         ImgOggetto(n).setAccessibleName(QStringLiteral("Casella %1: %2").arg(n).arg(colourName(0)));
-    }
 }
 
 void Form1Window::bindEvents(Form1Events& events)
@@ -203,11 +210,37 @@ void Form1Window::bindEvents(Form1Events& events)
     }
 }
 
+void Form1Window::rowPrepared(rt::Int16 row)
+{
+    m_row = row;
+    m_keys.rowPrepared(row);
+}
+
+void Form1Window::takeKeys()
+{
+    // The cursor's keys act wherever the focus is: they are looked at before
+    // the control that has the focus, or the window itself, gets them. The
+    // same filter keeps each slot's name up with its Tag.
+    installEventFilter(this);
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        control->installEventFilter(this);
+}
+
+void Form1Window::paintEvent(QPaintEvent* event)
+{
+    rt::Form::paintEvent(event);
+    QPainter painter(this);
+    m_keys.paint(painter);
+}
+
 bool Form1Window::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && m_keys.handleKey(watched, static_cast<QKeyEvent*>(event)))
+        return true;
     if (event->type() == QEvent::DynamicPropertyChange) {
         auto* slot = qobject_cast<rt::Image*>(watched);
-        if (slot && static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "Tag")
+        const bool isSlot = slot && slot->index() >= 1 && slot->index() <= 5 && &ImgOggetto(slot->index()) == slot;
+        if (isSlot && static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "Tag")
             slot->setAccessibleName(QStringLiteral("Casella %1: %2")
                                         .arg(slot->index())
                                         .arg(colourName(slot->property("Tag").toString().toInt())));

@@ -3,6 +3,7 @@
 #include "runtime/controls.h"
 #include "runtime/form.h"
 #include "runtime/picturebox.h"
+#include "window/keyboardplay.h"
 
 #include <array>
 
@@ -32,29 +33,37 @@ class Form1Window : public rt::Form
 public:
     Form1Window(rt::Runtime& runtime, Form1Events& events);
 
-    rt::CheckBox* ChkMantieni;
-    rt::VScrollBar* VScroll1;
-    rt::CommandButton* Command1;
-    rt::TextBox* Text6;
-    rt::TextBox* Text5;
-    rt::TextBox* Text4;
-    rt::TextBox* Text3;
-    rt::TextBox* Text2;
-    rt::TextBox* Text1;
-    rt::CommandButton* CmdUscita;
-    rt::CommandButton* CmdVerifica;
-    rt::PictureBox* PicPrecedente;
-    rt::PictureBox* Picture1;
+    rt::CheckBox* ChkMantieni = nullptr;
+    rt::VScrollBar* VScroll1 = nullptr;
+    rt::CommandButton* Command1 = nullptr;
+    rt::TextBox* Text6 = nullptr;
+    rt::TextBox* Text5 = nullptr;
+    rt::TextBox* Text4 = nullptr;
+    rt::TextBox* Text3 = nullptr;
+    rt::TextBox* Text2 = nullptr;
+    rt::TextBox* Text1 = nullptr;
+    rt::CommandButton* CmdUscita = nullptr;
+    rt::CommandButton* CmdVerifica = nullptr;
+    rt::PictureBox* PicPrecedente = nullptr;
+    rt::PictureBox* Picture1 = nullptr;
     rt::ControlArray<rt::Image> ImgOgCol;   // 0..4, the artwork store
     rt::ControlArray<rt::Image> ImgColore;  // 1..4, the colour tiles
     rt::ControlArray<rt::Image> ImgOggetto; // 1..5, the guess slots
-    rt::Image* Image2;
+    rt::Image* Image2 = nullptr;
 
     // The hidden code boxes Text1 to Text5, in the order of the code.
     std::array<rt::TextBox*, 5> codeBoxes() const { return {Text1, Text2, Text3, Text4, Text5}; }
 
+    // Play with the keys: the cursor on the slots.
+    const KeyboardPlay& keyboardPlay() const { return m_keys; }
+    // The game has prepared a row, the attempt now played: the cursor goes
+    // back to slot 1, and the rows before it have been checked.
+    void rowPrepared(rt::Int16 row);
+    int currentRow() const { return m_row; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // The steps of building the window, in the order they run.
@@ -66,6 +75,10 @@ private:
     void arrangeStackingAndTabOrder();
     void nameControls();
     void bindEvents(Form1Events& events);
+    void takeKeys();
+
+    int m_row = 0;
+    KeyboardPlay m_keys{*this};
 };
 
 } // namespace window

@@ -19,6 +19,8 @@ class TestAccessibility : public QObject
 private Q_SLOTS:
     void namesOfTheControls();
     void boardDescribesEveryRow();
+    void hiddenCodeBoxesExposeNoText();
+    void keysMoveTheAccessibleFocus();
 };
 
 void TestAccessibility::namesOfTheControls()
@@ -77,6 +79,71 @@ void TestAccessibility::boardDescribesEveryRow()
                 .endsWith("Prova 3: blu, rosso, rosso, blu, blu; 4 neri, 1 bianco\n"
                           "Prova 4: blu (riportato), rosso (riportato), rosso (riportato), blu (riportato), "
                           "blu (riportato)"));
+}
+
+void TestAccessibility::hiddenCodeBoxesExposeNoText()
+{
+    GameFixture g(QStringLiteral("13442"));
+    g.start();
+    auto& w = g.w();
+    rt::TextBox* boxes[] = {w.Text1, w.Text2, w.Text3, w.Text4, w.Text5};
+    for (rt::TextBox* box : boxes) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(face && face->textInterface());
+        QCOMPARE(face->textInterface()->text(0, face->textInterface()->characterCount()), QString());
+        QCOMPARE(face->textInterface()->characterCount(), 0);
+        QCOMPARE(face->text(QAccessible::Value), QString());
+        QVERIFY(face->text(QAccessible::Name).startsWith("Codice segreto"));
+    }
+    // Revealed, each reads as it shows.
+    w.Text6->setText(QStringLiteral("BRUZO"));
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    const QString code = QStringLiteral("13442");
+    for (int n = 0; n < 5; ++n) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(boxes[n]);
+        QCOMPARE(face->textInterface()->text(0, face->textInterface()->characterCount()), QString(code.at(n)));
+        QCOMPARE(face->text(QAccessible::Value), QString(code.at(n)));
+    }
+}
+
+void TestAccessibility::keysMoveTheAccessibleFocus()
+{
+    GameFixture g(QStringLiteral("21133"));
+    g.start();
+    auto& w = g.w();
+    auto focused = [](QObject* object) {
+        return QAccessible::queryAccessibleInterface(object)->state().focused;
+    };
+    // The window says how to play with the keys.
+    QVERIFY(accessible(&w, QAccessible::Description).contains(QStringLiteral("1 rosso, 2 verde, 3 blu, 4 giallo")));
+    // Before any key, no slot is the accessible focus.
+    for (int n = 1; n <= 5; ++n)
+        QVERIFY(!focused(&w.ImgOggetto(n)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QVERIFY(focused(&w.ImgOggetto(2)));
+    QCOMPARE(accessible(&w.ImgOggetto(2)), QStringLiteral("Casella 2: vuota"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
+    QCOMPARE(accessible(&w.ImgOggetto(2)), QStringLiteral("Casella 2: giallo"));
+    QVERIFY(!focused(&w.ImgOggetto(2)));
+    QVERIFY(focused(&w.ImgOggetto(3)));
+
+    // After a check, the board's item of the row just checked, with its
+    // score, is the accessible focus until the next key.
+    for (Qt::Key key : {Qt::Key_1, Qt::Key_1, Qt::Key_3, Qt::Key_2, Qt::Key_Return})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    QCOMPARE(g.form.Tentativo, rt::Int16(2));
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(w.PicPrecedente);
+    QCOMPARE(board->childCount(), 1);
+    QAccessibleInterface* row = board->child(0);
+    QCOMPARE(row->text(QAccessible::Name), QStringLiteral("Prova 1: verde, giallo, rosso, rosso, blu; 3 neri, 1 bianco"));
+    QCOMPARE(row->role(), QAccessible::ListItem);
+    QVERIFY(row->state().focused);
+    QCOMPARE(board->indexOfChild(row), 0);
+    for (int n = 1; n <= 5; ++n)
+        QVERIFY(!focused(&w.ImgOggetto(n)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QVERIFY(!row->state().focused);
+    QVERIFY(focused(&w.ImgOggetto(2)));
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -136,7 +136,8 @@ void TestForm1Window::captionsAndFonts()
 
     Fixture f;
     QWidget* control = controlNamed(f.window, name);
-    const QString shown = control->property("text").toString();
+    auto* box = qobject_cast<rt::TextBox*>(control);
+    const QString shown = box ? box->text() : control->property("text").toString();
     QCOMPARE(shown, text);
     const QFont font = control->font();
     QCOMPARE(font.family(), family);

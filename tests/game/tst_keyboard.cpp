@@ -1,0 +1,254 @@
+// Playing with the keys: the slot cursor, its keys, where they act, the
+// frame that shows it, and the drop a key makes. Runs on the "minimal"
+// platform, whose drags run on Qt's own mouse events, so that a key's drop
+// can be set beside a real one.
+
+#include "support/gamefixture.h"
+
+#include "support/drops.h"
+
+#include <QScrollBar>
+
+namespace {
+
+// Presses a key where the focus is, as the player does: on the focused
+// control, or on the window when no control has the focus.
+void press(GameFixture& g, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : &g.w(), key, modifiers);
+}
+
+// Keys written as in "1 Right KP3 Left": digits, keypad digits, arrows.
+void pressAll(GameFixture& g, const QString& keys)
+{
+    for (const QString& k : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (k == QLatin1String("Left"))
+            press(g, Qt::Key_Left);
+        else if (k == QLatin1String("Right"))
+            press(g, Qt::Key_Right);
+        else if (k.startsWith(QLatin1String("KP")))
+            press(g, Qt::Key(Qt::Key_0 + k.mid(2).toInt()), Qt::KeypadModifier);
+        else
+            press(g, Qt::Key(Qt::Key_0 + k.toInt()));
+    }
+}
+
+QString tags(GameFixture& g)
+{
+    QString all;
+    for (int slot = 1; slot <= 5; ++slot)
+        all += g.tag(slot);
+    return all;
+}
+
+const QColor kDrawn[] = {QColor(), drawn::kRed, drawn::kGreen, drawn::kBlue, drawn::kYellow};
+
+} // namespace
+
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void keysPaintTheCursorSlot_data();
+    void keysPaintTheCursorSlot();
+    void eachRowStartsOnSlotOne();
+    void textBoxesTypeAndTheScrollBarScrolls();
+    void frameShowsOnlyAfterAKey();
+    void aKeyDropsAsTheMouseDoes();
+};
+
+void TestKeyboard::keysPaintTheCursorSlot_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("tags");
+    QTest::addColumn<int>("cursor");
+
+    QTest::newRow("five colours in a row") << "1 2 3 4 1" << "12341" << 1;
+    QTest::newRow("the keypad") << "KP1 KP2 KP3 KP4" << "12340" << 5;
+    QTest::newRow("right skips a slot") << "Right Right 4" << "00400" << 4;
+    QTest::newRow("left from slot 1 is slot 5") << "Left 3" << "00003" << 1;
+    QTest::newRow("wraps after slot 5") << "Right Right Right Right 2 3" << "30002" << 2;
+    QTest::newRow("five rights come back") << "Right Right Right Right Right 1" << "10000" << 2;
+    QTest::newRow("repainting a slot") << "1 Left 2 Left 4" << "40000" << 2;
+    QTest::newRow("arrows alone paint nothing") << "Left Left Right" << "00000" << 5;
+}
+
+void TestKeyboard::keysPaintTheCursorSlot()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, tags);
+    QFETCH(int, cursor);
+
+    GameFixture g(QStringLiteral("11111"));
+    g.start();
+    pressAll(g, keys);
+    QCOMPARE(::tags(g), tags);
+    QCOMPARE(g.w().keyboardPlay().slot(), cursor);
+    // Each painted slot shows its colour's car and its peg on row 1.
+    for (rt::Int16 slot = 1; slot <= 5; ++slot) {
+        const int colour = tags.at(slot - 1).digitValue();
+        QCOMPARE(g.w().ImgOggetto(slot).picture().cacheKey(), g.w().ImgOgCol(colour).picture().cacheKey());
+        if (colour > 0)
+            QCOMPARE(g.board(board::guessPegX(slot), board::rowY(1)), kDrawn[colour]);
+    }
+    QCOMPARE(g.w().CmdVerifica->isEnabled(), !tags.contains(QLatin1Char('0')));
+}
+
+void TestKeyboard::eachRowStartsOnSlotOne()
+{
+    GameFixture g(QStringLiteral("11112"));
+    g.start();
+    pressAll(g, QStringLiteral("Right Right 2 2 2 2 2"));
+    QCOMPARE(g.w().keyboardPlay().slot(), 3);
+    // Enter checks the guess, as it always has; the next row starts on
+    // slot 1 with the slots emptied.
+    press(g, Qt::Key_Return);
+    QCOMPARE(g.form.Tentativo, rt::Int16(2));
+    QCOMPARE(g.w().keyboardPlay().slot(), 1);
+    QCOMPARE(tags(g), QStringLiteral("00000"));
+    pressAll(g, QStringLiteral("1 1 1 1 2"));
+    QCOMPARE(g.board(board::guessPegX(5), board::rowY(2)), drawn::kGreen);
+    press(g, Qt::Key_Return);
+    QVERIFY(g.ended());
+    QCOMPARE(g.messages.shown.size(), 1);
+}
+
+void TestKeyboard::textBoxesTypeAndTheScrollBarScrolls()
+{
+    GameFixture g(QStringLiteral("11111"));
+    g.start();
+    auto& w = g.w();
+    w.Text6->setFocus();
+    pressAll(g, QStringLiteral("1 2 Left 3 KP4"));
+    QCOMPARE(w.Text6->text(), QStringLiteral("1342"));
+    QCOMPARE(tags(g), QStringLiteral("00000"));
+    QCOMPARE(w.keyboardPlay().slot(), 1);
+
+    // On the scroll bar the arrows are the bar's: Up and Down scroll it, and
+    // Left and Right, which a vertical bar does not use, move no cursor.
+    // The colour keys still paint.
+    for (int row = 1; row <= 11; ++row)
+        g.play(QStringLiteral("22222"));
+    w.VScroll1->setFocus();
+    QCOMPARE(int(w.VScroll1->value()), 1200);
+    press(g, Qt::Key_Up);
+    QCOMPARE(w.VScroll1->value(), rt::Int16(1100));
+    press(g, Qt::Key_Right);
+    press(g, Qt::Key_Left);
+    press(g, Qt::Key_Left);
+    QCOMPARE(w.keyboardPlay().slot(), 1);
+    pressAll(g, QStringLiteral("3"));
+    QCOMPARE(g.tag(1), QStringLiteral("3"));
+}
+
+void TestKeyboard::frameShowsOnlyAfterAKey()
+{
+    GameFixture g(QStringLiteral("11111"));
+    g.start();
+    auto& w = g.w();
+    const QRect around =
+        w.ImgOggetto(1).geometry().united(w.ImgOggetto(2).geometry()).adjusted(-3, -3, 3, 3).intersected(w.rect());
+    auto look = [&] { return w.grab(around).toImage(); };
+    // The line of the frame around a slot, in the grabbed picture.
+    auto onFrame = [&](int slot, int x, int y) {
+        const QRect frame = w.ImgOggetto(slot).geometry().adjusted(-2, -2, 1, 1).translated(-around.topLeft());
+        return frame.contains(x, y) && !frame.adjusted(1, 1, -1, -1).contains(x, y);
+    };
+    const QImage start = look();
+    // A game played with the mouse shows no frame.
+    g.drop(3, 1);
+    g.drop(1, 2);
+    const QImage mouse = look();
+    QVERIFY(!w.keyboardPlay().shown());
+    for (int y = 0; y < mouse.height(); ++y)
+        for (int x = 0; x < mouse.width(); ++x)
+            if (onFrame(1, x, y) || onFrame(2, x, y))
+                QCOMPARE(mouse.pixel(x, y), start.pixel(x, y));
+
+    // A key that only moves the cursor: its frame shows around slot 2, and
+    // nothing else changes.
+    press(g, Qt::Key_Right);
+    QVERIFY(w.keyboardPlay().shown());
+    const QImage keyed = look();
+    int framed = 0;
+    for (int y = 0; y < keyed.height(); ++y)
+        for (int x = 0; x < keyed.width(); ++x) {
+            if (!onFrame(2, x, y))
+                QCOMPARE(keyed.pixel(x, y), mouse.pixel(x, y));
+            else
+                framed += keyed.pixel(x, y) == qRgb(0, 0, 0);
+        }
+    QVERIFY2(framed > 40, qPrintable(QString::number(framed)));
+}
+
+namespace {
+
+// What a row of drops leaves: the slots' tags, whether VERIFICA is on, the
+// colour last dropped, and every circle the board keeps.
+struct Outcome
+{
+    QString tags;
+    bool checkEnabled;
+    rt::Int16 lastColour;
+    QStringList circles;
+    friend bool operator==(const Outcome&, const Outcome&) = default;
+};
+
+Outcome outcomeOf(GameFixture& g)
+{
+    Outcome o{tags(g), g.w().CmdVerifica->isEnabled(), g.form.ColoreScelto, {}};
+    for (const rt::PictureBox::Circle& c : g.w().PicPrecedente->kept())
+        o.circles << QStringLiteral("%1,%2 r%3 %4 %5 %6")
+                         .arg(c.x)
+                         .arg(c.y)
+                         .arg(c.radius)
+                         .arg(c.outline.name(), c.fill.name())
+                         .arg(int(c.style));
+    return o;
+}
+
+} // namespace
+
+void TestKeyboard::aKeyDropsAsTheMouseDoes()
+{
+    // The same guess, a repainted slot and the kept colours of the row
+    // before: once with real drags of the tiles, once with the keys.
+    const QString code = QStringLiteral("21133");
+    const QString first = QStringLiteral("31412");
+    const int second[][2] = {{4, 1}, {4, 1}, {2, 3}}; // colour, slot
+    Outcome byMouse, byKeys;
+    {
+        GameFixture g(code);
+        g.start();
+        g.w().ChkMantieni->setValue(1);
+        for (int slot = 1; slot <= 5; ++slot)
+            dragWithMouse(&g.w().ImgColore(first.at(slot - 1).digitValue()), QPoint(16, 16), &g.w().ImgOggetto(slot),
+                          QPoint(10, 10));
+        QTest::mouseClick(g.w().CmdVerifica, Qt::LeftButton);
+        for (const auto& [colour, slot] : second)
+            dragWithMouse(&g.w().ImgColore(colour), QPoint(16, 16), &g.w().ImgOggetto(slot), QPoint(10, 10));
+        byMouse = outcomeOf(g);
+    }
+    {
+        GameFixture g(code);
+        g.start();
+        g.w().ChkMantieni->setValue(1);
+        pressAll(g, QStringLiteral("3 1 4 1 2"));
+        press(g, Qt::Key_Return);
+        pressAll(g, QStringLiteral("4 Left 4 Right 2"));
+        byKeys = outcomeOf(g);
+    }
+    QCOMPARE(byKeys.tags, byMouse.tags);
+    QCOMPARE(byKeys.checkEnabled, byMouse.checkEnabled);
+    QCOMPARE(byKeys.lastColour, byMouse.lastColour);
+    QCOMPARE(byKeys.circles, byMouse.circles);
+    // Row 2: slot 1 repainted, slot 3 dropped on, the rest hatched: VERIFICA
+    // is on again, as after any drop on a kept row.
+    QCOMPARE(byKeys.tags, QStringLiteral("41212"));
+    QVERIFY(byKeys.checkEnabled);
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"

@@ -1,0 +1,107 @@
+#include "window/keyboardplay.h"
+
+#include "window/accessibility.h"
+#include "window/form1window.h"
+
+#include <QAbstractSlider>
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+
+namespace window {
+
+KeyboardPlay::KeyboardPlay(Form1Window& window) : m_window(window) {}
+
+bool KeyboardPlay::handleKey(QObject* receiver, QKeyEvent* event)
+{
+    // Text boxes take every key they are typed; the scroll bar its arrows.
+    if (qobject_cast<QLineEdit*>(receiver))
+        return false;
+    const int key = event->key();
+    const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right;
+    if (arrow && qobject_cast<QAbstractSlider*>(receiver))
+        return false;
+    // The keypad's digits come with their own modifier.
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    switch (key) {
+    case Qt::Key_Left:
+        moveTo(m_slot == 1 ? 5 : m_slot - 1);
+        return true;
+    case Qt::Key_Right:
+        moveTo(m_slot == 5 ? 1 : m_slot + 1);
+        return true;
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_3:
+    case Qt::Key_4:
+        paintSlot(key - Qt::Key_0);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void KeyboardPlay::rowPrepared(int row)
+{
+    m_window.update(frame());
+    m_slot = 1;
+    m_window.update(frame());
+    // A screen reader hears the row just checked, with its score: its item
+    // on the board takes the accessible focus until the next key.
+    if (!m_shown || row <= 1)
+        return;
+    if (QAccessibleInterface* item = checkedRowFace(m_window, row - 1)) {
+        m_focusedRow = row - 1;
+        QAccessibleEvent event(item, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QRect KeyboardPlay::frame() const
+{
+    QRect r = m_window.ImgOggetto(m_slot).geometry().adjusted(-2, -2, 1, 1);
+    r.setLeft(std::max(r.left(), 0));
+    return r;
+}
+
+void KeyboardPlay::paint(QPainter& painter) const
+{
+    if (!m_shown)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 0, Qt::DotLine));
+    // A drawn rectangle reaches a pixel past its right and bottom edges.
+    painter.drawRect(frame().adjusted(0, 0, -1, -1));
+}
+
+void KeyboardPlay::moveTo(int slot)
+{
+    m_window.update(frame());
+    m_slot = slot;
+    m_shown = true;
+    m_window.update(frame());
+    focusSlot();
+}
+
+void KeyboardPlay::paintSlot(int colour)
+{
+    m_shown = true;
+    rt::Image& slot = m_window.ImgOggetto(m_slot);
+    slot.raiseDragDrop(m_window.ImgColore(colour), QRectF(slot.rect()).center());
+    // A drop may end the program; nothing more then.
+    if (m_window.runtime().hasEnded())
+        return;
+    moveTo(m_slot == 5 ? 1 : m_slot + 1);
+}
+
+void KeyboardPlay::focusSlot()
+{
+    m_focusedRow = 0;
+    QAccessibleEvent event(&m_window.ImgOggetto(m_slot), QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace window
