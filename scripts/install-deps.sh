@@ -19,6 +19,8 @@ test=(
   # the end-to-end tests: an X server, input, screenshots, a GNOME theme
   xvfb xauth xdotool x11-utils imagemagick qt6-gtk-platformtheme dbus-daemon
   libx11-dev libxtst-dev libxfixes-dev libxdamage-dev
+  # a screen reader's view: the accessibility bus and an AT-SPI client
+  at-spi2-core python3-pyatspi
   # the desktop tests: the installed tree and the Debian package
   desktop-file-utils appstream dpkg-dev file groff-base man-db
 )

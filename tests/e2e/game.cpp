@@ -228,6 +228,23 @@ void Game::place(const Code& guess)
         drop(guess[static_cast<std::size_t>(slot - 1)], slot);
 }
 
+void Game::keyIn(const Code& guess)
+{
+    focusWindow();
+    for (int slot = 1; slot <= 5; ++slot) {
+        const int colour = guess[static_cast<std::size_t>(slot - 1)];
+        m_x.tap(static_cast<KeySym>(XK_0 + colour));
+        waitFor("slot " + std::to_string(slot) + " to show car " + std::to_string(colour) + " and " + rowName(m_row) +
+                    " its solid peg after the key " + std::to_string(colour),
+                [&] {
+                    expect(m_process->running(), "the game ended at a colour key");
+                    const Shot s = shot();
+                    return showsSlot(s, slot, colour) && solidPeg(s, m_row, slot, colour);
+                });
+        m_slots[static_cast<std::size_t>(slot)] = colour;
+    }
+}
+
 bool Game::showsSlot(const Shot& shot, int slot, int art) const
 {
     const Rect r = layout::slot(slot);

@@ -132,6 +132,9 @@ public:
     // car and the board the solid peg in the current row.
     void drop(int colour, int slot);
     void place(const Code& guess);
+    // Types a guess with the colour keys, slot after slot from the cursor's
+    // first place, and waits for each slot and its peg to show the colour.
+    void keyIn(const Code& guess);
     const std::array<int, 6>& slots() const { return m_slots; }
 
     // The pointer is tile colour's pencil with its hot spot at the pencil's

@@ -3,8 +3,8 @@
 //   cromivo_e2e SCENARIO --program PATH --artwork DIR [--out DIR]
 //               [--phrase TEXT] [--decoy TEXT] [--seed N] [--events N] [--trace 1]
 //
-// SCENARIO is one of win, lose, keep, cheat, escape, exit, close, monkey,
-// looks, enter, environment.
+// SCENARIO is one of win, keys, lose, keep, cheat, escape, exit, close,
+// monkey, looks, enter, environment.
 // Without --seed a fresh seed is drawn; it is printed either way, so that a
 // run can be replayed with it.
 
@@ -22,7 +22,7 @@ namespace {
 int usage(const std::string& why)
 {
     std::cerr << "cromivo_e2e: " << why
-              << "\nusage: cromivo_e2e win|lose|keep|cheat|escape|exit|close|monkey|looks|enter|environment --program PATH --artwork DIR"
+              << "\nusage: cromivo_e2e win|keys|lose|keep|cheat|escape|exit|close|monkey|looks|enter|environment --program PATH --artwork DIR"
                  " [--out DIR] [--phrase TEXT] [--decoy TEXT] [--seed N] [--events N]\n";
     return 2;
 }
@@ -34,7 +34,7 @@ int main(int argc, char* argv[])
     const std::map<std::string, std::function<void(Context&)>> scenarios = {
         {"win", playToWin},     {"lose", loseOnPurpose}, {"keep", keepColours},     {"cheat", cheat},
         {"escape", exitByEscape}, {"exit", exitByButton}, {"close", exitByClosing}, {"monkey", monkey},
-        {"looks", sameLookEverywhere}, {"enter", enterAfterClick}, {"environment", badEnvironments},
+        {"keys", playWithKeys},     {"looks", sameLookEverywhere}, {"enter", enterAfterClick}, {"environment", badEnvironments},
     };
     if (argc < 2 || !scenarios.count(argv[1]))
         return usage("no known scenario given");

@@ -592,4 +592,39 @@ void badEnvironments(Context& c)
     say("  window destroyed by another client: the game ended with " + describeStatus(status));
 }
 
+void playWithKeys(Context& c)
+{
+    std::mt19937_64 random(c.seed);
+    Game game(c.x, c.settings, c.art);
+    Candidates candidates;
+    // The cursor's frame runs along the top of its slot, two pixels above.
+    const Rect first = layout::slot(1);
+    auto frameDots = [&](const Shot& shot) {
+        int black = 0;
+        for (int x = first.x; x < first.x + first.width; ++x)
+            black += game.at(shot, x, first.y - 2) == Rgb{0, 0, 0};
+        return black;
+    };
+    expect(frameDots(game.firstShot()) == 0, "a frame shows around slot 1 before any key");
+    for (int attempt = 1; attempt <= 25; ++attempt) {
+        const Code guess = pick(candidates.left(), random);
+        game.keyIn(guess);
+        if (attempt == 1) {
+            // Five keys bring the cursor round to slot 1 again.
+            const int dots = frameDots(game.shot());
+            say("  after the first row's keys the cursor's frame shows " + std::to_string(dots) +
+                " dots above slot 1");
+            expect(dots >= 8, "no dotted frame around slot 1 once the keys were used");
+            game.saveShot("keys-cursor");
+        }
+        if (auto box = game.check(/*byEnter=*/true)) {
+            say("  row " + std::to_string(attempt) + ": " + digits(guess) + " won");
+            finishWin(game, *box, attempt);
+            return;
+        }
+        scoreAndNarrow(game, candidates, guess, attempt);
+    }
+    fail("no win within 25 attempts, playing only codes that agree with every score");
+}
+
 } // namespace e2e

@@ -20,6 +20,8 @@ struct Context
 
 // A full game won by the player bot, which does not know the code.
 void playToWin(Context& c);
+// The same with the keys alone: colour keys place a guess, Enter checks it.
+void playWithKeys(Context& c);
 // Twenty-five guesses that cannot be the code, to the end of the game.
 void loseOnPurpose(Context& c);
 // Kept colours carried over to the next row.

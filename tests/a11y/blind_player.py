@@ -1,0 +1,204 @@
+#!/usr/bin/python3
+"""A whole game played as a blind player plays it.
+
+Keys go in, and only what the game tells assistive tools comes out: the
+names, descriptions and text that a screen reader reads through AT-SPI. No
+screenshot is taken. The client finds the window, checks that the hidden
+code boxes give nothing away, then plays to a win: it types each guess with
+the colour keys, checks it with Enter, reads the score of the row from the
+board, and keeps only the codes that agree with every score. It reads the
+verdict in its message box and closes it with Enter.
+
+Run by run_with_bus.sh, which starts the game; GAME_PID names it.
+"""
+
+import os
+import random
+import re
+import sys
+import time
+
+import pyatspi
+
+COLOURS = {1: "rosso", 2: "verde", 3: "blu", 4: "giallo"}
+KEY_RETURN = 0xFF0D
+PATIENCE = 30.0
+
+
+def fail(message):
+    print("FAILED: " + message, flush=True)
+    sys.exit(1)
+
+
+def say(message):
+    print(message, flush=True)
+
+
+def wait_for(what, probe, timeout=PATIENCE):
+    """Calls probe until it gives something true; fails after timeout."""
+    end = time.monotonic() + timeout
+    while True:
+        try:
+            result = probe()
+        except Exception:  # objects come and go while the game works
+            result = None
+        if result:
+            return result
+        if time.monotonic() > end:
+            fail("waited %d s in vain for %s" % (timeout, what))
+        time.sleep(0.05)
+
+
+def children(obj):
+    return [obj.getChildAtIndex(i) for i in range(obj.childCount)]
+
+
+def find_all(root, predicate):
+    found, todo = [], [root]
+    while todo:
+        obj = todo.pop()
+        if obj is None:
+            continue
+        if predicate(obj):
+            found.append(obj)
+        todo.extend(children(obj))
+    return found
+
+
+def find(root, predicate, what):
+    matches = find_all(root, predicate)
+    if not matches:
+        fail("no " + what + " in the game's accessible tree")
+    return matches[0]
+
+
+def named(name):
+    return lambda obj: obj.name == name
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "Cromivo":
+            return app
+    return None
+
+
+def key(keysym):
+    pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+
+
+def score(code, guess):
+    """The game's own count: a slot that is not an exact match earns a white
+    when its colour stands at any other position of the code."""
+    blacks = sum(1 for i in range(5) if guess[i] == code[i])
+    whites = sum(1 for i in range(5)
+                 if guess[i] != code[i] and any(code[j] == guess[i] for j in range(5) if j != i))
+    return blacks, whites
+
+
+def verdict(attempt):
+    n = str(attempt)
+    if attempt == 1:
+        return "NON CI CREDO HAI SICURAMENTE BARATO"
+    if attempt <= 5:
+        return "SEI UN FENOMENO hai indovinato in " + n + " prove "
+    if attempt <= 10:
+        return "BRAVO HAI VINTO hai indovinato in " + n + " prove"
+    if attempt <= 18:
+        return "HAI OTTENUTO UN RISULTATO SUFFICENTE hai indovinato in " + n + " prove"
+    return "MEGLIO TARDI CHE MAI hai indovinato in " + n + " prove"
+
+
+def message_box(app):
+    """The game's message box, when one is open: its frame and its text."""
+    for frame in children(app):
+        if frame is None or frame.name == "CROMIVO":
+            continue
+        labels = [obj.name for obj in find_all(frame, lambda o: o.getRole() == pyatspi.ROLE_LABEL) if obj.name]
+        if labels:
+            return frame, labels
+    return None
+
+
+def text_of(obj):
+    text = obj.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def main():
+    seed = int(sys.argv[1]) if len(sys.argv) > 1 else random.randrange(1 << 32)
+    say("blind player, seed %d (replay with that seed)" % seed)
+    rng = random.Random(seed)
+    game_pid = int(os.environ["GAME_PID"])
+
+    app = wait_for("the game on the accessibility bus", application)
+    window = wait_for("the window CROMIVO", lambda: find_all(app, named("CROMIVO"))[0])
+    hint = window.description
+    say("the window says: " + hint)
+    for piece in ("1 rosso", "2 verde", "3 blu", "4 giallo", "Invio"):
+        if piece not in hint:
+            fail("the window's description does not say '" + piece + "'")
+
+    # The hidden code boxes are in the tree, but give nothing away.
+    for n in range(1, 6):
+        box = find(window, named("Codice segreto, posizione %d" % n), "code box %d" % n)
+        if text_of(box) != "" or box.queryText().characterCount != 0:
+            fail("the hidden code box %d reads '%s'" % (n, text_of(box)))
+    say("the five hidden code boxes expose no text")
+
+    board = find(window, named("Tabellone delle prove"), "history board")
+    slots = [None] + [wait_for("slot %d" % n, lambda n=n: find_all(window, lambda o: o.name.startswith(
+        "Casella %d:" % n))[0]) for n in range(1, 6)]
+
+    candidates = [tuple(c) for c in __import__("itertools").product(range(1, 5), repeat=5)]
+    for attempt in range(1, 26):
+        guess = rng.choice(candidates)
+        # Each row starts with the cursor on slot 1; each key paints the
+        # cursor's slot and moves it on.
+        for slot, colour in enumerate(guess, start=1):
+            key(0x30 + colour)
+            wanted = "Casella %d: %s" % (slot, COLOURS[colour])
+            wait_for("'" + wanted + "'", lambda s=slot, w=wanted: slots[s].name == w)
+        rows_before = board.childCount
+        key(KEY_RETURN)
+
+        def outcome():
+            box = message_box(app)
+            if box:
+                return ("box", box)
+            if board.childCount > rows_before:
+                return ("row", board.getChildAtIndex(board.childCount - 1))
+            return None
+
+        kind, what = wait_for("a message box or the score of row %d" % attempt, outcome)
+        if kind == "box":
+            frame, labels = what
+            say("  row %d: %s won; the box '%s' says '%s'" % (attempt, "".join(map(str, guess)), frame.name,
+                                                               " | ".join(labels)))
+            if frame.name != "Cromivo" or verdict(attempt) not in labels:
+                fail("the verdict of a win on attempt %d should read '%s'" % (attempt, verdict(attempt)))
+            key(KEY_RETURN)
+            wait_for("the game to end after the verdict", lambda: not os.path.exists("/proc/%d/cmdline" % game_pid)
+                     or open("/proc/%d/stat" % game_pid).read().split()[2] == "Z")
+            say("passed: the game ended after the verdict")
+            return
+        row = what
+        match = re.fullmatch(r"Prova (\d+): (.*); (\d+) ner[oi], (\d+) bianc(?:o|hi)", row.name)
+        if not match or int(match.group(1)) != attempt:
+            fail("the board's new row reads '%s'" % row.name)
+        names = [COLOURS[c] for c in guess]
+        if match.group(2) != ", ".join(names):
+            fail("row %d reads '%s', but %s was typed" % (attempt, match.group(2), ", ".join(names)))
+        if not row.getState().contains(pyatspi.STATE_FOCUSED):
+            fail("the row just checked is not the accessible focus")
+        seen = (int(match.group(3)), int(match.group(4)))
+        candidates = [c for c in candidates if score(c, guess) == seen]
+        say("  %s: %d codes agree with every score" % (row.name, len(candidates)))
+        if not candidates:
+            fail("no code agrees with every score read from the board")
+        if seen[0] == 5:
+            fail("row %d scored five blacks but no verdict came" % attempt)
+    fail("no win within 25 attempts, playing only codes that agree with every score")
+
+
+main()
