@@ -10,6 +10,9 @@ board, and keeps only the codes that agree with every score. It reads the
 verdict in its message box and closes it with Enter.
 
 Run by run_with_bus.sh, which starts the game; GAME_PID names it.
+    blind_player.py [SEED [PAUSE]]
+PAUSE, in seconds, waits after each key, so that a screen reader listening
+beside it has the time to speak.
 """
 
 import os
@@ -83,8 +86,12 @@ def application():
     return None
 
 
+PAUSE = float(sys.argv[2]) if len(sys.argv) > 2 else 0.0
+
+
 def key(keysym):
     pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+    time.sleep(PAUSE)
 
 
 def score(code, guess):
