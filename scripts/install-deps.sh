@@ -21,8 +21,8 @@ test=(
   libx11-dev libxtst-dev libxfixes-dev libxdamage-dev
   # a screen reader's view: the accessibility bus and an AT-SPI client
   at-spi2-core python3-pyatspi
-  # the desktop tests: the installed tree and the Debian package
-  desktop-file-utils appstream dpkg-dev file groff-base man-db
+  # the desktop tests: the installed tree, a Wayland compositor, the package
+  desktop-file-utils appstream dpkg-dev file groff-base man-db qt6-wayland weston
 )
 package=(
   "${run[@]}"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks of an installed tree (made by `cmake --install BUILD --prefix STAGE`).
 #   desktop_checks.sh CASE STAGE
-# Cases: entry, metainfo, files, man_page, pass_phrase, starts, package.
+# Cases: entry, metainfo, files, man_page, pass_phrase, starts, wayland, package.
 # The settings come from the environment, set by CMakeLists.txt beside this:
 #   CROMIVO_SOURCE_DIR, CROMIVO_BUILD_DIR, CROMIVO_VERSION, CROMIVO_PHRASE,
 #   WM_CLOSE (the helper that sends WM_DELETE_WINDOW).
@@ -148,6 +148,7 @@ work=""
 xvfb_pid=""
 game_pid=""
 bus_pid=""
+weston_pid=""
 
 check_starts() {
   work=$(mktemp -d)
@@ -229,6 +230,49 @@ check_starts() {
   [ -z "$left" ] || fail "the game left files behind: $left"
 }
 
+check_wayland() {
+  work=$(mktemp -d)
+  mkdir -m 700 "$work/runtime"
+  cleanup() {
+    [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null || true
+    [ -z "$weston_pid" ] || kill "$weston_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+  }
+  trap cleanup EXIT
+
+  # A Wayland compositor that draws nowhere, and the installed game as its
+  # native client: the game's requests to it are logged.
+  XDG_RUNTIME_DIR=$work/runtime weston --backend=headless-backend.so --socket=cromivo-test --idle-time=0 \
+    >"$work/weston.log" 2>&1 &
+  weston_pid=$!
+  for _ in $(seq 100); do [ -S "$work/runtime/cromivo-test" ] && break; sleep 0.05; done
+  [ -S "$work/runtime/cromivo-test" ] || { cat "$work/weston.log"; fail "weston did not start"; return; }
+
+  env -u DISPLAY -u QT_QPA_PLATFORMTHEME XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=wayland \
+    WAYLAND_DISPLAY=cromivo-test WAYLAND_DEBUG=client "$stage/bin/cromivo" >"$work/game.log" 2>&1 &
+  game_pid=$!
+  # The window is a toplevel titled CROMIVO, and its first picture is
+  # handed over: a buffer attached to a surface and committed.
+  local shown=""
+  for _ in $(seq 200); do
+    if grep -q 'xdg_toplevel@[0-9]*\.set_title("CROMIVO")' "$work/game.log" &&
+      grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$work/game.log"; then
+      shown=1
+      break
+    fi
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  [ -n "$shown" ] || { tail -n 20 "$work/game.log"; fail "the game showed no window on Wayland"; return; }
+  sleep 0.5
+  kill -0 "$game_pid" 2>/dev/null || { tail -n 20 "$work/game.log"; fail "the game ended on Wayland"; return; }
+  # Nothing but the protocol log: no warning from the toolkit.
+  local other
+  other=$(grep -v '^\[ *[0-9.]*\] ' "$work/game.log" | head -n 5 || true)
+  [ -z "$other" ] || fail "the game printed on Wayland: $other"
+}
+
 check_package() {
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
@@ -265,6 +309,7 @@ check_package() {
 }
 
 case $case_name in
+  wayland) check_wayland ;;
   entry) check_entry ;;
   metainfo) check_metainfo ;;
   files) check_files ;;
