@@ -138,6 +138,16 @@ bool codeBoxesShown(Game& game, const Shot& shot)
     return true;
 }
 
+// A code that no score seen so far allows: guessing it cannot win.
+Code impossibleCode(const Candidates& candidates, std::mt19937_64& random)
+{
+    std::vector<Code> impossible;
+    for (const Code& code : allCodes())
+        if (!candidates.contains(code))
+            impossible.push_back(code);
+    return pick(impossible, random);
+}
+
 } // namespace
 
 void playToWin(Context& c)
@@ -167,11 +177,7 @@ void loseOnPurpose(Context& c)
         Game game(c.x, c.settings, c.art);
         Candidates candidates;
         for (int row = 1;; ++row) {
-            std::vector<Code> impossible;
-            for (const Code& code : allCodes())
-                if (!candidates.contains(code))
-                    impossible.push_back(code);
-            const Code guess = row == 1 ? pick(allCodes(), random) : pick(impossible, random);
+            const Code guess = row == 1 ? pick(allCodes(), random) : impossibleCode(candidates, random);
             game.place(guess);
             if (row > 10) {
                 // The board has scrolled: the current row stays at the same
@@ -379,16 +385,6 @@ void exitByClosing(Context& c)
 }
 
 namespace {
-
-// A code that no score seen so far allows: guessing it cannot win.
-Code impossibleCode(const Candidates& candidates, std::mt19937_64& random)
-{
-    std::vector<Code> impossible;
-    for (const Code& code : allCodes())
-        if (!candidates.contains(code))
-            impossible.push_back(code);
-    return pick(impossible, random);
-}
 
 // A window of the screen, as it shows now and stays.
 Shot steadyShot(XClient& x, Window window)
