@@ -144,10 +144,9 @@ void Form1::VScroll1_Change()
 
 void Form1::setFillColourFor(double colourNumber)
 {
-    // Four separate tests: a number outside 1..4 leaves the colour as it was.
-    for (const window::GameColour& colour : window::gameColours())
-        if (colourNumber == colour.number)
-            m_window.PicPrecedente->setFillColor(colour.fill);
+    // A number outside 1..4 leaves the colour as it was.
+    if (const window::GameColour* colour = window::gameColour(colourNumber))
+        m_window.PicPrecedente->setFillColor(colour->fill);
 }
 
 void Form1::drawGuessPeg(Int16 slot, rt::FillStyle style, double colourNumber)

@@ -77,18 +77,42 @@ void TextBox::focusInEvent(QFocusEvent* event)
     // and so reports a caret move before the toolkit reports the focus; a
     // screen reader that hears of the caret first takes the focus as known
     // and names nothing. The text is selected just after, once the focus is
-    // reported.
+    // reported, or at the first key if that comes sooner.
     const Qt::FocusReason reason = event->reason();
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) {
         QFocusEvent later(event->type(), Qt::OtherFocusReason);
         QLineEdit::focusInEvent(&later);
-        QTimer::singleShot(0, this, [this] {
-            if (hasFocus())
-                selectAll();
-        });
+        m_selectPending = true;
+        QTimer::singleShot(0, this, [this] { selectIfPending(); });
         return;
     }
     QLineEdit::focusInEvent(event);
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event)
+{
+    m_selectPending = false;
+    QLineEdit::focusOutEvent(event);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event)
+{
+    selectIfPending();
+    QLineEdit::keyPressEvent(event);
+}
+
+void TextBox::mousePressEvent(QMouseEvent* event)
+{
+    // A click places the caret itself.
+    m_selectPending = false;
+    QLineEdit::mousePressEvent(event);
+}
+
+void TextBox::selectIfPending()
+{
+    if (m_selectPending && hasFocus())
+        selectAll();
+    m_selectPending = false;
 }
 
 CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {}
@@ -203,12 +227,13 @@ void Image::dragMoveEvent(QDragMoveEvent* event)
 
 void Image::dropEvent(QDropEvent* event)
 {
-    if (!m_dropHandler || !m_drags || !m_drags->take(event)) {
+    auto* source = m_drags ? qobject_cast<Image*>(m_drags->sourceOf(event)) : nullptr;
+    if (!m_dropHandler || !source) {
         event->ignore();
         return;
     }
-    // Only images start drags.
-    raiseDragDrop(*static_cast<Image*>(m_drags->sourceOf(event)), event->position());
+    event->acceptProposedAction();
+    raiseDragDrop(*source, event->position());
 }
 
 } // namespace rt

@@ -56,10 +56,16 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void selectIfPending();
+
     bool m_hidden = false;
     QString m_hiddenText;
+    bool m_selectPending = false;
 };
 
 class CheckBox : public QCheckBox

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QByteArray>
-
 #include <vector>
 
 class QDropEvent;
@@ -12,20 +10,17 @@ namespace rt {
 
 // The drags between the controls of one window, and their only owner.
 //
-// A drag starts from a control registered as a source and carries a payload
-// that names it by a token only this window knows. A drop is taken only when
-// the drag is one that this program started, from the very source its
-// payload names: Qt tells a drag started inside the program from one that
-// comes from outside (QDropEvent::source()). So a payload copied from an
-// earlier drag and replayed, by another program or from another control,
-// is refused, as is anything else dropped on the window.
+// A drag starts from a control registered as a source, and a drop is taken
+// only when the drag is one that this program started from one of those
+// sources: Qt tells a drag started inside the program from one that comes
+// from outside (QDropEvent::source()). So a payload copied from an earlier
+// drag and replayed, by another program or from another control, is
+// refused, as is anything else dropped on the window.
 class Drags
 {
 public:
-    Drags();
-
     void addSource(QWidget* source);
-    // What a drag from the given source carries; the caller owns it.
+    // What a drag from a source carries; the caller owns it.
     QMimeData* payloadFor(const QWidget* source) const;
     // The registered source of the drag an event belongs to, or nothing.
     QWidget* sourceOf(const QDropEvent* event) const;
@@ -34,7 +29,6 @@ public:
     bool take(QDropEvent* event) const;
 
 private:
-    QByteArray m_token;
     std::vector<QWidget*> m_sources;
 };
 

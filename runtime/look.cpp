@@ -3,7 +3,6 @@
 #include "runtime/fonts.h"
 
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -24,8 +23,6 @@ public:
         switch (hint) {
         case SH_DialogButtonBox_ButtonsHaveIcons:
             return 0;
-        case SH_DialogButtonLayout:
-            return QDialogButtonBox::WinLayout;
         default:
             return QProxyStyle::styleHint(hint, option, widget, returnData);
         }
@@ -71,8 +68,8 @@ QPalette lightPalette()
         {QPalette::Window, 0xefefef, 0xefefef},      {QPalette::Shadow, 0x767676, 0xb1b1b1},
         {QPalette::Highlight, 0x308cc6, 0x919191},   {QPalette::HighlightedText, 0xffffff, 0xffffff},
         {QPalette::Link, 0x0000ff, 0x0000ff},        {QPalette::LinkVisited, 0xff00ff, 0xff00ff},
-        {QPalette::AlternateBase, 0xf7f7f7, 0xf7f7f7}, {QPalette::NoRole, 0x000000, 0x000000},
-        {QPalette::ToolTipBase, 0xffffdc, 0xffffdc}, {QPalette::ToolTipText, 0x000000, 0x000000},
+        {QPalette::AlternateBase, 0xf7f7f7, 0xf7f7f7}, {QPalette::ToolTipBase, 0xffffdc, 0xffffdc},
+        {QPalette::ToolTipText, 0x000000, 0x000000},
     };
     QPalette palette;
     for (const Role& r : roles) {

@@ -197,8 +197,14 @@ void PictureBox::paintEvent(QPaintEvent* event)
     painter.drawLine(inner.topRight(), inner.bottomRight());
 
     const QRect inside = insideRect();
-    if (inside.isEmpty())
+    if (inside.isEmpty()) {
+        // A sliver too thin for an inside shows its focus over its border.
+        if (hasFocus()) {
+            painter.setPen(QPen(Qt::black, 0, Qt::DotLine));
+            painter.drawRect(outer.adjusted(0, 0, -1, -1));
+        }
         return;
+    }
     painter.setClipRect(inside.intersected(event->rect()));
     painter.translate(inside.topLeft());
     const QRect exposed = event->rect().translated(-inside.topLeft()).intersected(QRect(QPoint(0, 0), inside.size()));

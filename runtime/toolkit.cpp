@@ -29,33 +29,43 @@ std::mutex heldLock;
 std::vector<HeldMessage> held;
 QtMessageHandler previousHandler = nullptr;
 
-// The displays the platform plugins were to open, as a phrase for the
-// message. With no platform named, Qt tries Wayland first when a Wayland
-// display is named, then X.
-QByteArray displaysNamed()
+// Why the platform could not start, in one line, from what the toolkit said
+// on the way: the displays it could not reach, named, or else its own word.
+QByteArray whyNoPlatform(const QString& fatal)
 {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM").split(';').first();
-    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
-    const QByteArray x = qgetenv("DISPLAY");
-    const QByteArray waylandPhrase = "Wayland display \"" + (wayland.isEmpty() ? QByteArray("wayland-0") : wayland) + '"';
-    const QByteArray xPhrase = x.isEmpty() ? QByteArray("display: DISPLAY is not set") : "display \"" + x + '"';
-    if (platform.startsWith("wayland"))
-        return waylandPhrase;
-    if (platform.isEmpty() && !wayland.isEmpty())
-        return waylandPhrase + " or " + xPhrase;
-    return xPhrase;
+    bool x = false, wayland = false;
+    QString plugin;
+    for (const HeldMessage& m : held) {
+        x = x || m.text.contains(QLatin1String("could not connect to display"));
+        wayland = wayland || m.text.contains(QLatin1String("wl_display"));
+        if (m.text.startsWith(QLatin1String("Could not find the Qt platform plugin")))
+            plugin = m.text;
+    }
+    QByteArrayList displays;
+    if (wayland) {
+        const QByteArray name = qgetenv("WAYLAND_DISPLAY");
+        displays << "Wayland display \"" + (name.isEmpty() ? QByteArray("wayland-0") : name) + '"';
+    }
+    if (x) {
+        const QByteArray name = qgetenv("DISPLAY");
+        displays << (name.isEmpty() ? QByteArray("display: DISPLAY is not set") : "display \"" + name + '"');
+    }
+    if (!displays.isEmpty())
+        return "cannot open " + displays.join(" or ");
+    const QString why = plugin.isEmpty() ? fatal.section(QLatin1Char('\n'), 0, 0) : plugin;
+    return "cannot start: " + why.toLocal8Bit();
 }
 
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+    const std::lock_guard lock(heldLock);
     if (type == QtFatalMsg) {
-        // The only fatal error of the start is a platform that cannot start,
-        // which is a display that cannot be reached. The toolkit would abort.
-        std::fprintf(stderr, "cromivo: cannot open %s\n", displaysNamed().constData());
+        // A fatal error of the start is a platform that cannot start; the
+        // toolkit would abort. One line says why, and the program ends.
+        std::fprintf(stderr, "cromivo: %s\n", whyNoPlatform(text).constData());
         std::fflush(stderr);
         std::_Exit(1);
     }
-    const std::lock_guard lock(heldLock);
     held.push_back({type, context.category, text});
 }
 

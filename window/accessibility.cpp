@@ -1,6 +1,8 @@
 #include "window/accessibility.h"
 
+#include "runtime/units.h"
 #include "window/boarddescription.h"
+#include "window/boardgeometry.h"
 #include "window/form1window.h"
 
 #include <QAccessible>
@@ -122,7 +124,15 @@ QString RowFace::text(QAccessible::Text t) const
     return t == QAccessible::Name ? describeRow(m_board.board(), m_row, true) : QString();
 }
 
-QRect RowFace::rect() const { return m_board.rect(); }
+QRect RowFace::rect() const
+{
+    // The band of the board the row's pegs stand in, on the screen.
+    const rt::PictureBox& board = m_board.board();
+    const QRect inside = board.insideRect();
+    const int centre = rt::pixels(board::rowY(rt::Int16(m_row)));
+    const QRect band(inside.left(), inside.top() + centre - rt::pixels(300), inside.width(), rt::pixels(600));
+    return QRect(board.mapToGlobal(band.topLeft()), band.size());
+}
 
 QAccessible::State RowFace::state() const
 {
@@ -161,7 +171,7 @@ void installAccessibleFaces()
 
 QAccessibleInterface* checkedRowFace(Form1Window& window, int row)
 {
-    auto* board = static_cast<BoardFace*>(QAccessible::queryAccessibleInterface(window.PicPrecedente));
+    auto* board = dynamic_cast<BoardFace*>(QAccessible::queryAccessibleInterface(window.PicPrecedente));
     return board ? board->row(row) : nullptr;
 }
 

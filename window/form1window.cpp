@@ -7,6 +7,7 @@
 #include "window/colours.h"
 #include "window/pictures.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -213,6 +214,9 @@ void Form1Window::bindEvents(Form1Events& events)
 void Form1Window::rowPrepared(rt::Int16 row)
 {
     m_row = row;
+    // The board's description now scores the row before.
+    QAccessibleEvent changed(PicPrecedente, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
     m_keys.rowPrepared(row);
 }
 

@@ -422,14 +422,24 @@ void sameLookEverywhere(Context& c)
     {
         std::string name;
         Launch launch;
+        bool gtkTheme; // whether the GTK platform theme is loaded
     };
     const std::vector<Desktop> desktops = {
-        {"plain-x", {}},
-        {"dark-gnome", {{}, {"XDG_CURRENT_DESKTOP=GNOME", "GTK_THEME=Adwaita:dark"}}},
-        {"style-override", {{}, {"QT_STYLE_OVERRIDE=windows"}}},
-        {"gtk-theme-named", {{}, {"QT_QPA_PLATFORMTHEME=gtk3", "GTK_THEME=Adwaita:dark"}}},
-        {"toolkit-options", {{"-reverse", "-style", "windows", "-qwindowtitle", "X"}, {}}},
-        {"hebrew-locale", {{}, {"LANG=he_IL.UTF-8", "LANGUAGE=he", "LC_ALL="}}},
+        {"plain-x", {}, false},
+        // GNOME's GTK theme would change nothing on the screen: it is not
+        // loaded unless the player names it.
+        {"dark-gnome", {{}, {"XDG_CURRENT_DESKTOP=GNOME", "GTK_THEME=Adwaita:dark"}}, false},
+        {"style-override", {{}, {"QT_STYLE_OVERRIDE=windows"}}, false},
+        {"gtk-theme-named", {{}, {"QT_QPA_PLATFORMTHEME=gtk3", "GTK_THEME=Adwaita:dark"}}, true},
+        {"toolkit-options", {{"-reverse", "-style", "windows", "-qwindowtitle", "X"}, {}}, false},
+        {"hebrew-locale", {{}, {"LANG=he_IL.UTF-8", "LANGUAGE=he", "LC_ALL="}}, false},
+    };
+    auto loadsGtkTheme = [](Game& game) {
+        std::ifstream maps("/proc/" + std::to_string(game.process().pid()) + "/maps");
+        for (std::string line; std::getline(maps, line);)
+            if (line.find("libqgtk3") != std::string::npos)
+                return true;
+        return false;
     };
     Shot firstWindow, firstBox;
     for (const Desktop& d : desktops) {
@@ -438,6 +448,8 @@ void sameLookEverywhere(Context& c)
         // The game's window is found by its title, so a title option that
         // took effect would already fail here.
         Game game(c.x, c.settings, c.art, d.launch);
+        expect(loadsGtkTheme(game) == d.gtkTheme, d.name + (d.gtkTheme ? ": the GTK theme named is not loaded"
+                                                                       : ": the GTK platform theme is loaded"));
         const Shot window = steadyShot(c.x, game.window());
         // An empty cheat box: the answer "HAI SBAGLIATO" in a message box.
         game.click(layout::kCheat.cx(), layout::kCheat.cy());

@@ -126,9 +126,8 @@ void TestKeyboard::textBoxesTypeAndTheScrollBarScrolls()
     QCOMPARE(tags(g), QStringLiteral("00000"));
     QCOMPARE(w.keyboardPlay().slot(), 1);
 
-    // On the scroll bar the arrows are the bar's: Up and Down scroll it, and
-    // Left and Right, which a vertical bar does not use, move no cursor.
-    // The colour keys still paint.
+    // On the scroll bar the arrows are the bar's: they scroll the board and
+    // move no cursor. The colour keys still paint.
     for (int row = 1; row <= 11; ++row)
         g.play(QStringLiteral("22222"));
     w.VScroll1->setFocus();
@@ -136,8 +135,9 @@ void TestKeyboard::textBoxesTypeAndTheScrollBarScrolls()
     press(g, Qt::Key_Up);
     QCOMPARE(w.VScroll1->value(), rt::Int16(1100));
     press(g, Qt::Key_Right);
+    QCOMPARE(w.VScroll1->value(), rt::Int16(1000));
     press(g, Qt::Key_Left);
-    press(g, Qt::Key_Left);
+    QCOMPARE(w.VScroll1->value(), rt::Int16(1100));
     QCOMPARE(w.keyboardPlay().slot(), 1);
     pressAll(g, QStringLiteral("3"));
     QCOMPARE(g.tag(1), QStringLiteral("3"));

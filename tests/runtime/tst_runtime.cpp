@@ -440,7 +440,7 @@ void TestRuntime::fixedLook()
     // What a desktop may have set before: a right-to-left layout, another
     // style, dark colours and another font.
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
-    QApplication::setStyle(QStringLiteral("Windows"));
+    QApplication::setStyle(new IconButtonStyle);
     QPalette dark(QColor(40, 40, 40), QColor(30, 30, 30));
     QApplication::setPalette(dark);
     QApplication::setFont(QFont(QStringLiteral("Liberation Mono"), 20));

@@ -23,6 +23,8 @@ inline const QColor kWhite(255, 255, 255);
 // program end, and a scripted generator that draws a chosen code.
 struct GameFixture
 {
+    // The program's look, set before the window is made.
+    bool lookApplied = (rt::applyFixedLook(), true);
     RecordingMessageBox messages;
     RecordingProgramEnd programEnd;
     rt::Runtime runtime{messages, programEnd};
@@ -33,7 +35,6 @@ struct GameFixture
                          game::CheatSettings cheat = {game::CheatSettings::digestOf("BRUZO"), "ZOT"})
         : random(numbersFor(code)), form(runtime, random, std::move(cheat))
     {
-        rt::applyFixedLook();
     }
 
     window::Form1Window& w() { return form.window(); }

@@ -101,33 +101,22 @@ void TestDrag::dropsNotFromATileDragChangeNothing()
     QVERIFY(!real->formats().isEmpty());
     QVERIFY(!deliverForeignDrop(&slot, real.get()));
 
-    // Text from another program; the private format with another window's
-    // token, or a made-up one.
+    // Text from another program.
     QMimeData text;
     text.setText(QStringLiteral("1"));
     QVERIFY(!deliverForeignDrop(&slot, &text));
-    RecordingMessageBox otherMessages;
-    RecordingProgramEnd otherEnd;
-    rt::Runtime otherRuntime(otherMessages, otherEnd);
-    RecordedEvents otherEvents;
-    window::Form1Window other(otherRuntime, otherEvents);
-    const std::unique_ptr<QMimeData> foreign(other.drags().payloadFor(&other.ImgColore(2)));
-    QVERIFY(!deliverForeignDrop(&slot, foreign.get()));
-    QMimeData forged;
-    forged.setData(real->formats().first(), "0000:1");
-    QVERIFY(!deliverForeignDrop(&slot, &forged));
 
-    // Real drags inside the program that carry a tile's payload: from a
-    // control that is no tile, and from another tile than the one named.
+    // A real drag inside the program with a tile's payload, from a control
+    // that is no tile.
     auto* dragger = new Dragger(&w);
     dragger->setGeometry(700, 500, 20, 20);
     dragger->show();
     dragger->payload = [&] { return copyOf(*real); };
     dragWithMouse(dragger, QPoint(5, 5), &slot, QPoint(10, 10));
-    // Only the window's draggable images are sources; a slot is not.
+    // Only the window's draggable images are sources: a slot's payload
+    // carries nothing a slot takes.
     const std::unique_ptr<QMimeData> fromSlot(w.drags().payloadFor(&w.ImgOggetto(3)));
-    dragger->payload = [&] { return copyOf(*fromSlot); };
-    dragWithMouse(dragger, QPoint(5, 5), &slot, QPoint(10, 10));
+    QVERIFY(fromSlot->formats().isEmpty());
 
     QVERIFY(f.events.drops.isEmpty());
     QCOMPARE(f.events.order, (QStringList{"Load", "Activate"}));

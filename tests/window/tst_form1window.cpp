@@ -308,14 +308,14 @@ void TestForm1Window::focusShows()
     Fixture f;
     f.start();
     auto& w = f.window;
-    for (const char* name : {"CmdUscita", "Command1", "ChkMantieni", "Text6", "PicPrecedente"}) {
+    for (const char* name : {"CmdUscita", "Command1", "ChkMantieni", "Text6", "PicPrecedente", "Picture1"}) {
         QWidget* control = controlNamed(w, name);
-        w.Picture1->setFocus();
+        w.VScroll1->setFocus();
         const QImage unfocused = control->grab().toImage();
         for (Qt::FocusReason reason : {Qt::MouseFocusReason, Qt::TabFocusReason}) {
             control->setFocus(reason);
             QVERIFY2(control->grab().toImage() != unfocused, name);
-            w.Picture1->setFocus();
+            w.VScroll1->setFocus();
             QCOMPARE(control->grab().toImage(), unfocused);
         }
     }
