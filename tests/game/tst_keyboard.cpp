@@ -125,6 +125,16 @@ void TestKeyboard::textBoxesTypeAndTheScrollBarScrolls()
     QCOMPARE(w.Text6->text(), QStringLiteral("1342"));
     QCOMPARE(tags(g), QStringLiteral("00000"));
     QCOMPARE(w.keyboardPlay().slot(), 1);
+    // Reached with Tab, the box's text is selected, so what is typed
+    // replaces it, even when the keys come at once.
+    w.Command1->setFocus();
+    w.Text6->setFocus(Qt::BacktabFocusReason);
+    QTest::keyClicks(w.Text6, QStringLiteral("BR"));
+    QCOMPARE(w.Text6->text(), QStringLiteral("BR"));
+    w.Command1->setFocus();
+    w.Text6->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QCOMPARE(w.Text6->selectedText(), QStringLiteral("BR"));
 
     // On the scroll bar the arrows are the bar's: they scroll the board and
     // move no cursor. The colour keys still paint.
