@@ -83,7 +83,8 @@ void releaseMessages()
 
 } // namespace
 
-Toolkit::Toolkit(const char* programPath, const std::function<void()>& beside) : m_argv{const_cast<char*>(programPath), nullptr}
+Toolkit::Toolkit(const char* programPath, const std::function<void()>& beside)
+    : m_argv{const_cast<char*>(programPath), nullptr}
 {
     // Loading the font configuration needs no Qt at all: it runs beside the
     // application object's start.

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace window {
 
 KeyboardPlay::KeyboardPlay(Form1Window& window) : m_window(window) {}
