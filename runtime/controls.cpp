@@ -193,7 +193,7 @@ void Image::mousePressEvent(QMouseEvent* event)
     dragging = true;
     const auto done = qScopeGuard([] { dragging = false; });
     auto* drag = new QDrag(this);
-    drag->setMimeData(m_drags->payloadFor(this));
+    drag->setMimeData(Drags::payload());
     // The drag icon is the mouse pointer, with its own hot spot. Qt would make
     // a drag cursor with its hot spot in the middle, but it leaves an override
     // cursor alone while that shows the very pixmap it was given for the

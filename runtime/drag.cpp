@@ -16,11 +16,10 @@ const QString kDragFormat = QStringLiteral("application/x-cromivo-control");
 
 void Drags::addSource(QWidget* source) { m_sources.push_back(source); }
 
-QMimeData* Drags::payloadFor(const QWidget* source) const
+QMimeData* Drags::payload()
 {
     auto* payload = new QMimeData;
-    if (std::find(m_sources.begin(), m_sources.end(), source) != m_sources.end())
-        payload->setData(kDragFormat, QByteArray());
+    payload->setData(kDragFormat, QByteArray());
     return payload;
 }
 

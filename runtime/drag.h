@@ -20,8 +20,8 @@ class Drags
 {
 public:
     void addSource(QWidget* source);
-    // What a drag from a source carries; the caller owns it.
-    QMimeData* payloadFor(const QWidget* source) const;
+    // What a drag from one of the sources carries; the caller owns it.
+    static QMimeData* payload();
     // The registered source of the drag an event belongs to, or nothing.
     QWidget* sourceOf(const QDropEvent* event) const;
     // Accepts a drag event (enter, move or drop) of one of this window's

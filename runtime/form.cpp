@@ -40,7 +40,7 @@ void Form::setDefaultButton(CommandButton* button)
 CommandButton* Form::enterTarget() const
 {
     auto* focused = qobject_cast<CommandButton*>(focusWidget());
-    return focused && focused->window() == this ? focused : m_defaultButton;
+    return focused ? focused : m_defaultButton;
 }
 
 void Form::showEnterTarget()

@@ -7,7 +7,8 @@ screenshot is taken. The client finds the window, checks that the hidden
 code boxes give nothing away, then plays to a win: it types each guess with
 the colour keys, checks it with Enter, reads the score of the row from the
 board, and keeps only the codes that agree with every score. It reads the
-verdict in its message box and closes it with Enter.
+verdict in its message box and closes it with Enter. On the way it tabs
+into the cheat box, which must report its focus before its caret.
 
 Run by run_with_bus.sh, which starts the game; GAME_PID names it.
     blind_player.py [SEED [PAUSE]]
@@ -22,9 +23,11 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 COLOURS = {1: "rosso", 2: "verde", 3: "blu", 4: "giallo"}
 KEY_RETURN = 0xFF0D
+KEY_TAB = 0xFF09
 PATIENCE = 30.0
 
 
@@ -94,6 +97,49 @@ def key(keysym):
     time.sleep(PAUSE)
 
 
+def pump(seconds):
+    """Lets the events the game sends reach the listeners for a while."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if not context.iteration(False):
+            time.sleep(0.01)
+
+
+def tab_into_cheat_box():
+    """Tab goes to the cheat box, and the box reports its focus before its
+    caret: a screen reader that hears of the caret first names nothing."""
+    seen = []
+
+    def record(event):
+        if event.source is not None and event.source.name == "Parola d'ordine":
+            seen.append(event.type if not event.type.startswith("object:state-changed") or event.detail1
+                        else event.type + ":lost")
+
+    events = ["object:state-changed:focused", "object:text-caret-moved", "object:text-selection-changed"]
+    pyatspi.Registry.registerEventListener(record, *events)
+    # The game hears of the new listeners through the accessibility bus.
+    pump(1.0)
+    # From the first tab stop: the board, EXIT (VERIFICA is off), the box.
+    for _ in range(3):
+        key(KEY_TAB)
+    end = time.monotonic() + PATIENCE
+    while "object:state-changed:focused" not in seen and time.monotonic() < end:
+        pump(0.1)
+    pump(0.5)
+    pyatspi.Registry.deregisterEventListener(record, *events)
+    say("the cheat box reported, in order: " + ", ".join(seen))
+    if not seen or seen[0] != "object:state-changed:focused":
+        fail("the cheat box did not report its focus first: " + ", ".join(seen))
+    # On past CHEAT (Enter would press it) and the scroll bar, to the check
+    # box, where the colour keys act and Enter checks the guess.
+    for _ in range(3):
+        key(KEY_TAB)
+    wait_for("the check box to have the focus", lambda: find_all(
+        application(), lambda o: o.name == "Mantieni colori precedenti"
+        and o.getState().contains(pyatspi.STATE_FOCUSED)))
+
+
 def score(code, guess):
     """The game's own count: a slot that is not an exact match earns a white
     when its colour stands at any other position of the code."""
@@ -152,6 +198,8 @@ def main():
         if text_of(box) != "" or box.queryText().characterCount != 0:
             fail("the hidden code box %d reads '%s'" % (n, text_of(box)))
     say("the five hidden code boxes expose no text")
+
+    tab_into_cheat_box()
 
     board = find(window, named("Tabellone delle prove"), "history board")
     slots = [None] + [wait_for("slot %d" % n, lambda n=n: find_all(window, lambda o: o.name.startswith(

@@ -38,6 +38,12 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" >"$work/game.log" 2>&1 &
 game_pid=$!
 pids+=($game_pid)
 
+# There is no window manager: give the game's window the input focus, as
+# one would when the window opens.
+window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game_pid" --name '^CROMIVO$' | head -n 1)
+[ -n "$window" ] || { echo "FAILED: no window CROMIVO"; cat "$work/game.log"; exit 1; }
+xdotool windowfocus --sync "$window"
+
 status=0
 GAME_PID=$game_pid "$@" || status=$?
 if [ $status -eq 0 ]; then

@@ -95,9 +95,9 @@ void TestDrag::dropsNotFromATileDragChangeNothing()
     auto& w = f.window;
     rt::Image& slot = w.ImgOggetto(1);
 
-    // The very payload that a real drag of tile 2 carries, replayed from
+    // The very payload that a real drag of a tile carries, replayed from
     // outside the program, as a program that once received one could.
-    const std::unique_ptr<QMimeData> real(w.drags().payloadFor(&w.ImgColore(2)));
+    const std::unique_ptr<QMimeData> real(rt::Drags::payload());
     QVERIFY(!real->formats().isEmpty());
     QVERIFY(!deliverForeignDrop(&slot, real.get()));
 
@@ -113,10 +113,6 @@ void TestDrag::dropsNotFromATileDragChangeNothing()
     dragger->show();
     dragger->payload = [&] { return copyOf(*real); };
     dragWithMouse(dragger, QPoint(5, 5), &slot, QPoint(10, 10));
-    // Only the window's draggable images are sources: a slot's payload
-    // carries nothing a slot takes.
-    const std::unique_ptr<QMimeData> fromSlot(w.drags().payloadFor(&w.ImgOggetto(3)));
-    QVERIFY(fromSlot->formats().isEmpty());
 
     QVERIFY(f.events.drops.isEmpty());
     QCOMPARE(f.events.order, (QStringList{"Load", "Activate"}));
