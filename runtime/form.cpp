@@ -12,6 +12,8 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+
 namespace rt {
 
 Form::Form(Runtime& runtime) : m_runtime(runtime)
@@ -57,9 +59,30 @@ bool Form::focusNextPrevChild(bool next)
     // press it if it were a button (EXIT, after VERIFICA was clicked).
     // Refusing the move leaves the focus with the window itself, where Enter
     // goes to the default button and Tab starts the order afresh.
-    if (QWidget* focused = focusWidget(); focused && !focused->isEnabled())
+    QWidget* focused = focusWidget();
+    if (focused && !focused->isEnabled())
         return false;
+    // With the focus on no control, Tab starts at the first control of the
+    // tab order and Shift+Tab at the last, as in a window just opened; Qt
+    // would start from the control made first.
+    if (QWidget* start = focused ? nullptr : endOfTabOrder(next)) {
+        start->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
     return QWidget::focusNextPrevChild(next);
+}
+
+QWidget* Form::endOfTabOrder(bool first) const
+{
+    auto takesFocus = [this](QWidget* control) {
+        return control->isVisibleTo(this) && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus);
+    };
+    if (first) {
+        const auto it = std::find_if(m_tabOrder.begin(), m_tabOrder.end(), takesFocus);
+        return it == m_tabOrder.end() ? nullptr : *it;
+    }
+    const auto it = std::find_if(m_tabOrder.rbegin(), m_tabOrder.rend(), takesFocus);
+    return it == m_tabOrder.rend() ? nullptr : *it;
 }
 
 bool Form::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*)
@@ -146,12 +169,8 @@ void Form::showEvent(QShowEvent* event)
         return;
     raiseLoad();
     m_activated = true;
-    for (QWidget* control : m_tabOrder) {
-        if (control->isVisibleTo(this) && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus)) {
-            control->setFocus(Qt::TabFocusReason);
-            break;
-        }
-    }
+    if (QWidget* first = endOfTabOrder(true))
+        first->setFocus(Qt::TabFocusReason);
     // Activation restarts nothing: Qt activates the window again after every
     // message box and focus change, but the form's Activate comes only once.
     if (m_activate)

@@ -43,7 +43,8 @@ public:
     // beneath every windowed control.
     void arrangeStacking(const std::vector<QWidget*>& storedOrder);
     // Tab order from a list sorted by TabIndex; the first control that can
-    // take the focus has it when the window first shows.
+    // take the focus has it when the window first shows, and Tab goes to it
+    // (Shift+Tab to the last) when no control has the focus.
     void arrangeTabOrder(const std::vector<QWidget*>& byTabIndex);
 
     void onLoad(std::function<void()> procedure) { m_load = std::move(procedure); }
@@ -71,6 +72,9 @@ protected:
 
 private:
     void raiseLoad();
+    // The first or the last control of the tab order that can take the
+    // focus now, if any.
+    QWidget* endOfTabOrder(bool first) const;
     // The button that Enter presses now: the focused command button, or
     // else the default one.
     CommandButton* enterTarget() const;

@@ -3,6 +3,7 @@
 #include "runtime/units.h"
 #include "window/boarddescription.h"
 #include "window/boardgeometry.h"
+#include "window/colours.h"
 #include "window/form1window.h"
 
 #include <QAccessible>
@@ -21,6 +22,15 @@ class SlotFace : public QAccessibleWidget
 {
 public:
     explicit SlotFace(rt::Image* slot) : QAccessibleWidget(slot, QAccessible::Graphic) {}
+
+    // "Casella 2: giallo": the slot and the colour its Tag holds.
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const auto* slot = static_cast<rt::Image*>(widget());
+        return QStringLiteral("Casella %1: %2").arg(slot->index()).arg(colourName(slot->property("Tag").toString().toInt()));
+    }
 
     QAccessible::State state() const override
     {

@@ -1,6 +1,7 @@
 #include "window/form1window.h"
 
 #include "artwork/artwork.h"
+#include "runtime/announce.h"
 #include "runtime/fonts.h"
 #include "runtime/units.h"
 #include "window/accessibility.h"
@@ -11,6 +12,9 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
+#include <QTimer>
+#include <QWheelEvent>
 
 namespace window {
 
@@ -164,16 +168,16 @@ void Form1Window::arrangeStackingAndTabOrder()
 void Form1Window::nameControls()
 {
     // Names for assistive tools, in the game's language. They change nothing
-    // on the screen.
-    ChkMantieni->setAccessibleName(QStringLiteral("Mantieni colori precedenti"));
+    // on the screen. Buttons and the check box are named by their captions,
+    // as Qt names them, so that a player who speaks to the computer can say
+    // what the screen shows; a description says what each does.
+    ChkMantieni->setAccessibleDescription(QStringLiteral("Riporta i colori di questa prova nella prossima"));
     VScroll1->setAccessibleName(QStringLiteral("Scorrimento del tabellone"));
-    Command1->setAccessibleName(QStringLiteral("Trucco"));
-    Command1->setAccessibleDescription(QStringLiteral("Rivela il codice se la parola d'ordine è giusta"));
+    Command1->setAccessibleDescription(QStringLiteral("Trucco: rivela il codice se la parola d'ordine è giusta"));
     Text6->setAccessibleName(QStringLiteral("Parola d'ordine"));
     for (int n = 1; n <= 5; ++n)
         codeBoxes()[std::size_t(n - 1)]->setAccessibleName(QStringLiteral("Codice segreto, posizione %1").arg(n));
-    CmdUscita->setAccessibleName(QStringLiteral("Esci"));
-    CmdVerifica->setAccessibleName(QStringLiteral("Verifica"));
+    CmdUscita->setAccessibleDescription(QStringLiteral("Esci dal gioco"));
     CmdVerifica->setAccessibleDescription(QStringLiteral("Controlla la combinazione delle cinque caselle"));
     PicPrecedente->setAccessibleName(QStringLiteral("Tabellone delle prove"));
     Picture1->setAccessibleName(QStringLiteral("Separatore"));
@@ -187,10 +191,8 @@ void Form1Window::nameControls()
         ImgColore(n).setAccessibleName(QStringLiteral("Colore %1").arg(colourName(n)));
         ImgColore(n).setAccessibleDescription(QStringLiteral("Trascinalo su una casella"));
     }
-    // A slot's name follows its colour, which lives in its Tag (see
-    // eventFilter).
-    for (int n = 1; n <= 5; ++n)
-        ImgOggetto(n).setAccessibleName(QStringLiteral("Casella %1: %2").arg(n).arg(colourName(0)));
+    // A slot is named after the colour in its Tag (see the accessible faces
+    // and eventFilter).
 }
 
 void Form1Window::bindEvents(Form1Events& events)
@@ -204,6 +206,7 @@ void Form1Window::bindEvents(Form1Events& events)
     connect(VScroll1, &QScrollBar::valueChanged, this, dispatched([&events] { events.VScroll1_Change(); }));
     for (int n = 1; n <= 5; ++n) {
         ImgOggetto(n).onDragDrop(drags(), [this, &events, n](rt::Image& source, float x, float y) {
+            const QScopedValueRollback dropping(m_dropping, true);
             runtime().dispatch([&events, n, &source, x, y] {
                 events.ImgOggetto_DragDrop(static_cast<rt::Int16>(n), source, x, y);
             });
@@ -218,6 +221,34 @@ void Form1Window::rowPrepared(rt::Int16 row)
     QAccessibleEvent changed(PicPrecedente, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
     m_keys.rowPrepared(row);
+    reportSlotNames();
+}
+
+void Form1Window::slotNameChanged(int slot)
+{
+    // A slot's accessible name follows its Tag. A drop's new colour is told
+    // at once: a screen reader with the slot in focus says it before
+    // anything else. The others (a row emptied or kept, a matched slot
+    // cleared by the check) are told once the procedure is over, after the
+    // checked row has taken the focus, so that they do not come before its
+    // score.
+    if (!QAccessible::isActive())
+        return;
+    if (m_dropping) {
+        rt::reportNameChange(QAccessible::queryAccessibleInterface(&ImgOggetto(slot)));
+        return;
+    }
+    if (m_namesToReport.none())
+        QTimer::singleShot(0, this, &Form1Window::reportSlotNames);
+    m_namesToReport.set(std::size_t(slot));
+}
+
+void Form1Window::reportSlotNames()
+{
+    for (int n = 1; n <= 5; ++n)
+        if (m_namesToReport.test(std::size_t(n)))
+            rt::reportNameChange(QAccessible::queryAccessibleInterface(&ImgOggetto(n)));
+    m_namesToReport.reset();
 }
 
 void Form1Window::takeKeys()
@@ -228,6 +259,26 @@ void Form1Window::takeKeys()
     installEventFilter(this);
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         control->installEventFilter(this);
+}
+
+void Form1Window::scrollBoard(QWheelEvent* event)
+{
+    // Each notch of the wheel over the board is one arrow of its scroll
+    // bar: the bar's small change, within its range, and the bar's change
+    // event moves the board. Finer wheels add up to notches.
+    if (!VScroll1->isEnabled() || VScroll1->maximum() <= VScroll1->minimum()) {
+        m_wheelTurned = 0;
+        return;
+    }
+    const int notch = QWheelEvent::DefaultDeltasPerStep;
+    const int turned = event->inverted() ? -event->angleDelta().y() : event->angleDelta().y();
+    if ((turned > 0 && m_wheelTurned < 0) || (turned < 0 && m_wheelTurned > 0))
+        m_wheelTurned = 0;
+    m_wheelTurned += turned;
+    for (; m_wheelTurned >= notch; m_wheelTurned -= notch)
+        VScroll1->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    for (; m_wheelTurned <= -notch; m_wheelTurned += notch)
+        VScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
 }
 
 void Form1Window::paintEvent(QPaintEvent* event)
@@ -241,13 +292,15 @@ bool Form1Window::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && m_keys.handleKey(watched, static_cast<QKeyEvent*>(event)))
         return true;
+    if (event->type() == QEvent::Wheel && watched == PicPrecedente) {
+        scrollBoard(static_cast<QWheelEvent*>(event));
+        return true;
+    }
     if (event->type() == QEvent::DynamicPropertyChange) {
         auto* slot = qobject_cast<rt::Image*>(watched);
         const bool isSlot = slot && slot->index() >= 1 && slot->index() <= 5 && &ImgOggetto(slot->index()) == slot;
         if (isSlot && static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "Tag")
-            slot->setAccessibleName(QStringLiteral("Casella %1: %2")
-                                        .arg(slot->index())
-                                        .arg(colourName(slot->property("Tag").toString().toInt())));
+            slotNameChanged(slot->index());
     }
     return rt::Form::eventFilter(watched, event);
 }

@@ -6,6 +6,9 @@
 #include "window/keyboardplay.h"
 
 #include <array>
+#include <bitset>
+
+class QWheelEvent;
 
 namespace window {
 
@@ -76,8 +79,14 @@ private:
     void nameControls();
     void bindEvents(Form1Events& events);
     void takeKeys();
+    void scrollBoard(QWheelEvent* event);
+    void slotNameChanged(int slot);
+    void reportSlotNames();
 
     int m_row = 0;
+    bool m_dropping = false;         // a slot's drop procedure runs
+    std::bitset<6> m_namesToReport;  // slots whose new names are still to be told
+    int m_wheelTurned = 0; // wheel turn not yet made into notches
     KeyboardPlay m_keys{*this};
 };
 

@@ -1,5 +1,6 @@
 #include "window/keyboardplay.h"
 
+#include "runtime/announce.h"
 #include "window/accessibility.h"
 #include "window/form1window.h"
 
@@ -29,20 +30,33 @@ bool KeyboardPlay::handleKey(QObject* receiver, QKeyEvent* event)
         return false;
     switch (key) {
     case Qt::Key_Left:
+        takeFocus();
         moveTo(m_slot == 1 ? 5 : m_slot - 1);
         return true;
     case Qt::Key_Right:
+        takeFocus();
         moveTo(m_slot == 5 ? 1 : m_slot + 1);
         return true;
     case Qt::Key_1:
     case Qt::Key_2:
     case Qt::Key_3:
     case Qt::Key_4:
+        takeFocus();
         paintSlot(key - Qt::Key_0);
         return true;
     default:
         return false;
     }
+}
+
+void KeyboardPlay::takeFocus()
+{
+    // The cursor is where the player is: no control keeps the keyboard
+    // focus, so that Enter presses the default button, as it does after a
+    // click on VERIFICA, and the keyboard and assistive tools agree on
+    // where the focus is. Tab starts the tab order afresh.
+    if (QWidget* focused = m_window.focusWidget())
+        focused->clearFocus();
 }
 
 void KeyboardPlay::rowPrepared(int row)
@@ -90,13 +104,22 @@ void KeyboardPlay::moveTo(int slot)
 
 void KeyboardPlay::paintSlot(int colour)
 {
+    // A screen reader hears the slot just painted, with its colour, before
+    // the cursor moves on: a slot in focus reports its new name, one that
+    // was not (at the start of a row) takes the focus with it.
+    const bool wasFocused = hasAccessibleFocus(m_slot);
     m_shown = true;
     rt::Image& slot = m_window.ImgOggetto(m_slot);
     slot.raiseDragDrop(m_window.ImgColore(colour), QRectF(slot.rect()).center());
     // A drop may end the program; nothing more then.
     if (m_window.runtime().hasEnded())
         return;
+    rt::Image* painted = &slot;
+    if (!wasFocused)
+        focusSlot();
     moveTo(m_slot == 5 ? 1 : m_slot + 1);
+    if (!wasFocused)
+        rt::reportFocusLost(QAccessible::queryAccessibleInterface(painted));
 }
 
 void KeyboardPlay::focusSlot()

@@ -47,6 +47,7 @@ public:
 
 private:
     QRect frame() const;
+    void takeFocus();
     void moveTo(int slot);
     void paintSlot(int colour);
     void focusSlot();

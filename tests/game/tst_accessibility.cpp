@@ -28,10 +28,14 @@ void TestAccessibility::namesOfTheControls()
     GameFixture g(QStringLiteral("21133"));
     g.start();
     auto& w = g.w();
-    QCOMPARE(accessible(w.CmdVerifica), QStringLiteral("Verifica"));
-    QCOMPARE(accessible(w.CmdUscita), QStringLiteral("Esci"));
-    QCOMPARE(accessible(w.Command1), QStringLiteral("Trucco"));
-    QCOMPARE(accessible(w.ChkMantieni), QStringLiteral("Mantieni colori precedenti"));
+    // Controls with a caption are named by it, so that a player who speaks
+    // to the computer can say what the screen shows.
+    const QAbstractButton* captioned[] = {w.CmdVerifica, w.CmdUscita, w.Command1, w.ChkMantieni};
+    for (const QAbstractButton* control : captioned)
+        QCOMPARE(accessible(const_cast<QAbstractButton*>(control)), control->text());
+    QCOMPARE(accessible(w.CmdUscita), QStringLiteral("EXIT"));
+    QCOMPARE(accessible(w.CmdUscita, QAccessible::Description), QStringLiteral("Esci dal gioco"));
+    QVERIFY(accessible(w.Command1, QAccessible::Description).startsWith(QStringLiteral("Trucco")));
     QCOMPARE(accessible(w.Text6), QStringLiteral("Parola d'ordine"));
     QCOMPARE(accessible(w.VScroll1), QStringLiteral("Scorrimento del tabellone"));
     QCOMPARE(accessible(w.PicPrecedente), QStringLiteral("Tabellone delle prove"));

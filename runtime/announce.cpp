@@ -1,0 +1,59 @@
+#include "runtime/announce.h"
+
+#include <QAccessible>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+
+namespace rt {
+
+namespace {
+
+// The bridge's connection to the accessibility bus, and the paths it gives
+// the objects it exports.
+const QString kBridgeConnection = QStringLiteral("a11y");
+const QString kObjectPathPrefix = QStringLiteral("/org/a11y/atspi/accessible/");
+
+// An AT-SPI object event from the object of face: its kind and detail,
+// two numbers, a value, and the application it comes from.
+void sendObjectEvent(const QDBusConnection& bus, QAccessibleInterface* face, const QString& signalName,
+                     const QString& kind, int number, const QVariant& value)
+{
+    QDBusArgument application;
+    application.beginStructure();
+    application << bus.baseService() << QDBusObjectPath(kObjectPathPrefix + QStringLiteral("root"));
+    application.endStructure();
+    const QString path = kObjectPathPrefix + QString::number(QAccessible::uniqueId(face));
+    QDBusMessage signal = QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"), signalName);
+    signal << kind << number << 0 << QVariant::fromValue(QDBusVariant(value)) << QVariant::fromValue(application);
+    bus.send(signal);
+}
+
+} // namespace
+
+void reportNameChange(QAccessibleInterface* face)
+{
+    if (!face || !QAccessible::isActive())
+        return;
+    const QDBusConnection bus(kBridgeConnection);
+    if (!bus.isConnected()) {
+        QAccessibleEvent event(face, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+        return;
+    }
+    sendObjectEvent(bus, face, QStringLiteral("PropertyChange"), QStringLiteral("accessible-name"), 0,
+                    face->text(QAccessible::Name));
+}
+
+void reportFocusLost(QAccessibleInterface* face)
+{
+    if (!face || !QAccessible::isActive())
+        return;
+    const QDBusConnection bus(kBridgeConnection);
+    if (bus.isConnected())
+        sendObjectEvent(bus, face, QStringLiteral("StateChanged"), QStringLiteral("focused"), 0, 0);
+}
+
+} // namespace rt

@@ -1,0 +1,27 @@
+#pragma once
+
+class QAccessibleInterface;
+
+namespace rt {
+
+// Tells assistive tools that an accessible object's name has changed, and
+// what it is now, so that a screen reader that has the object in focus
+// speaks the new name.
+//
+// Qt's AT-SPI bridge (6.4, as Debian 12 ships it) reports a name change with
+// a reference to the object where the new name belongs, and Orca 43 cannot
+// speak that. Where the bridge is connected, the change goes out on its
+// connection as AT-SPI defines it, with the name as the event's value;
+// elsewhere it is Qt's own name-change event.
+void reportNameChange(QAccessibleInterface* face);
+
+// Tells assistive tools, once more, that an object no longer has the focus.
+//
+// Orca 43 drops a focus event when a newer one for another object follows
+// it, so an object that takes the focus just before another is never
+// spoken. A report that the first one lost it, sent after the second one's
+// focus event, keeps both: the focus report that Orca compares with is then
+// a lost one. Nothing is sent where the bridge is not connected.
+void reportFocusLost(QAccessibleInterface* face);
+
+} // namespace rt
