@@ -205,11 +205,12 @@ void Form::keyPressEvent(QKeyEvent* event)
 }
 
 // Taking the drag everywhere keeps the drag icon as the pointer over the
-// whole window; only the drop targets act on a drop.
+// whole window. A drop is the drop targets' to take: anywhere else the drag
+// ends with nothing done, and says so.
 void Form::dragEnterEvent(QDragEnterEvent* event) { m_drags.take(event); }
 
 void Form::dragMoveEvent(QDragMoveEvent* event) { m_drags.take(event); }
 
-void Form::dropEvent(QDropEvent* event) { m_drags.take(event); }
+void Form::dropEvent(QDropEvent* event) { event->ignore(); }
 
 } // namespace rt

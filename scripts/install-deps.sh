@@ -16,6 +16,8 @@ run=(
 test=(
   "${run[@]}"
   libqt6test6
+  # the toolkit's private headers: a test switches its accessibility on
+  qt6-base-private-dev
   # the end-to-end tests: an X server, input, screenshots, a GNOME theme
   xvfb xauth xdotool x11-utils imagemagick qt6-gtk-platformtheme dbus-daemon
   libx11-dev libxtst-dev libxfixes-dev libxdamage-dev

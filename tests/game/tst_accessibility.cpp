@@ -1,8 +1,47 @@
+#include "runtime/units.h"
 #include "support/gamefixture.h"
 
 #include <QAccessible>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <private/qguiapplication_p.h>
 
 namespace {
+
+// What the window tells assistive tools: every accessibility event, with the
+// object's name as it was when the event came.
+struct Heard
+{
+    QAccessible::Event type;
+    QAccessibleInterface* face;
+    QString name;
+};
+QList<Heard> heard;
+
+void hear(QAccessibleEvent* event)
+{
+    QAccessibleInterface* face = event->accessibleInterface();
+    heard.append({event->type(), face, face ? face->text(QAccessible::Name) : QString()});
+}
+
+// The events of one type, by the names of their objects.
+QStringList heardOf(QAccessible::Event type)
+{
+    QStringList names;
+    for (const Heard& h : heard)
+        if (h.type == type)
+            names << h.name;
+    return names;
+}
+
+// Where the first event of a type for an object came in what was heard, or -1.
+qsizetype heardAt(QAccessible::Event type, const QString& name)
+{
+    for (qsizetype i = 0; i < heard.size(); ++i)
+        if (heard[i].type == type && heard[i].name == name)
+            return i;
+    return -1;
+}
 
 QString accessible(QObject* object, QAccessible::Text text = QAccessible::Name)
 {
@@ -17,11 +56,26 @@ class TestAccessibility : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void namesOfTheControls();
     void boardDescribesEveryRow();
     void hiddenCodeBoxesExposeNoText();
     void keysMoveTheAccessibleFocus();
+    void eachKeyIsToldInOrder();
+    void onlyTheLastCheckedRowHasTheFocus();
+    void rowsLieWhereTheyShow();
 };
+
+void TestAccessibility::initTestCase()
+{
+    // As with a screen reader running: the toolkit sends its accessibility
+    // events, here to a recorder.
+    QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    QAccessible::installUpdateHandler(hear);
+    QVERIFY(QAccessible::isActive());
+}
 
 void TestAccessibility::namesOfTheControls()
 {
@@ -148,6 +202,104 @@ void TestAccessibility::keysMoveTheAccessibleFocus()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QVERIFY(!row->state().focused);
     QVERIFY(focused(&w.ImgOggetto(2)));
+}
+
+void TestAccessibility::eachKeyIsToldInOrder()
+{
+    GameFixture g(QStringLiteral("21133"));
+    g.start();
+    auto& w = g.w();
+    auto key = [&](Qt::Key k) {
+        heard.clear();
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : &w, k);
+    };
+    // A move: the new slot takes the focus, after the control that had it
+    // (Qt tells of a control losing the focus with a focus event for it).
+    key(Qt::Key_Right);
+    QCOMPARE(heardOf(QAccessible::Focus), (QStringList{"Separatore", "Casella 2: vuota"}));
+    key(Qt::Key_Left);
+    key(Qt::Key_Right);
+    QCOMPARE(heardOf(QAccessible::Focus), QStringList{"Casella 2: vuota"});
+    // A colour on the slot in focus: its new name, then the next slot's focus.
+    key(Qt::Key_4);
+    QCOMPARE(heardOf(QAccessible::NameChanged), QStringList{"Casella 2: giallo"});
+    QCOMPARE(heardOf(QAccessible::Focus), QStringList{"Casella 3: vuota"});
+    QVERIFY(heardAt(QAccessible::NameChanged, "Casella 2: giallo") < heardAt(QAccessible::Focus, "Casella 3: vuota"));
+
+    // After a check the row's item has the focus; the first colour of the
+    // next row comes with the slot taking the focus, then the next one.
+    for (Qt::Key k : {Qt::Key_1, Qt::Key_1, Qt::Key_3, Qt::Key_2})
+        key(k);
+    key(Qt::Key_Return);
+    QCOMPARE(g.form.Tentativo, rt::Int16(2));
+    const QString row = QStringLiteral("Prova 1: verde, giallo, rosso, rosso, blu; 3 neri, 1 bianco");
+    QCOMPARE(heardOf(QAccessible::Focus), QStringList{row});
+    // The slots emptied for the new row are told after the row and its score.
+    QCOMPARE(heardOf(QAccessible::NameChanged).size(), 5);
+    QVERIFY(heardAt(QAccessible::Focus, row) < heardAt(QAccessible::NameChanged, "Casella 1: vuota"));
+    key(Qt::Key_3);
+    QCOMPARE(heardOf(QAccessible::Focus), (QStringList{"Casella 1: blu", "Casella 2: vuota"}));
+    QVERIFY(heardAt(QAccessible::NameChanged, "Casella 1: blu") < heardAt(QAccessible::Focus, "Casella 1: blu"));
+    // Keys that are not the cursor's tell nothing.
+    key(Qt::Key_5);
+    QCOMPARE(heardOf(QAccessible::Focus), QStringList());
+    QCOMPARE(heardOf(QAccessible::NameChanged), QStringList());
+}
+
+void TestAccessibility::onlyTheLastCheckedRowHasTheFocus()
+{
+    GameFixture g(QStringLiteral("21133"));
+    g.start();
+    auto& w = g.w();
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(w.PicPrecedente);
+    auto focusedRows = [&] {
+        QList<int> rows;
+        for (int i = 0; i < board->childCount(); ++i)
+            if (board->child(i)->state().focused)
+                rows << i + 1;
+        return rows;
+    };
+    for (const char* guess : {"1 1 1 1 1 Return", "2 2 2 2 2 Return", "4 4 4 4 4 Return"}) {
+        for (const QString& k : QString::fromLatin1(guess).split(QLatin1Char(' '))) {
+            QWidget* focused = QApplication::focusWidget();
+            QTest::keyClick(focused ? focused : &w, k == QLatin1String("Return") ? Qt::Key_Return
+                                                                                  : Qt::Key(Qt::Key_0 + k.toInt()));
+        }
+    }
+    QCOMPARE(board->childCount(), 3);
+    QCOMPARE(focusedRows(), QList<int>{3});
+    QTest::keyClick(&w, Qt::Key_Left);
+    QCOMPARE(focusedRows(), QList<int>());
+}
+
+void TestAccessibility::rowsLieWhereTheyShow()
+{
+    // A row's item covers its pegs where they are on the screen, wherever the
+    // window is and wherever the board has been scrolled to.
+    GameFixture g(QStringLiteral("21133"));
+    g.start();
+    auto& w = g.w();
+    w.move(150, 90);
+    for (int row = 1; row <= 11; ++row)
+        g.play(QStringLiteral("44444"));
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(w.PicPrecedente);
+    QCOMPARE(board->childCount(), 11);
+    auto check = [&](int row) {
+        const QRect band = board->child(row - 1)->rect();
+        const QPoint inside = w.PicPrecedente->insideRect().topLeft();
+        const QPoint firstPeg = w.PicPrecedente->mapToGlobal(
+            inside + QPoint(rt::pixels(board::guessPegX(1)), rt::pixels(board::rowY(rt::Int16(row)))));
+        const QPoint lastPeg = w.PicPrecedente->mapToGlobal(
+            inside + QPoint(rt::pixels(board::scorePegX(5)), rt::pixels(board::rowY(rt::Int16(row)))));
+        QVERIFY2(band.contains(firstPeg) && band.contains(lastPeg), qPrintable(QStringLiteral("row %1").arg(row)));
+        QCOMPARE(band.height(), rt::pixels(600));
+    };
+    for (int row : {1, 10, 11})
+        check(row);
+    w.VScroll1->setValue(0);
+    for (int row : {1, 10, 11})
+        check(row);
 }
 
 QTEST_MAIN(TestAccessibility)

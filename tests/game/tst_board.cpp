@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QPaintEvent>
+#include <QStyleOptionSlider>
+#include <QWheelEvent>
 
 using board::rowY;
 
@@ -45,6 +47,33 @@ QColor onScreen(window::Form1Window& w, QPoint at)
 const QString kCode = QStringLiteral("12333");
 const QString kMiss = QStringLiteral("44444");
 
+// Turns the mouse wheel over the board; 120 is one notch, away from the
+// player (up) when positive.
+void turnWheel(window::Form1Window& w, int angle, bool inverted = false)
+{
+    const QPointF at(100, 200);
+    QWheelEvent wheel(at, w.PicPrecedente->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, inverted);
+    QApplication::sendEvent(w.PicPrecedente, &wheel);
+}
+
+// Clicks the scroll bar's up or down arrow.
+void clickArrow(QScrollBar* bar, bool up)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    const QRect arrow = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                     up ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine, bar);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, arrow.center());
+}
+
 } // namespace
 
 class TestBoard : public QObject
@@ -65,6 +94,9 @@ private Q_SLOTS:
     void repaintingASlotKeepsOneCircle();
     void screenShowsTheKeptImage();
     void boardPicture();
+    void wheelScrollsAsTheArrowsDo_data();
+    void wheelScrollsAsTheArrowsDo();
+    void wheelDoesNothingOnADisabledBar();
 };
 
 void TestBoard::solidGuessPeg()
@@ -334,6 +366,71 @@ void TestBoard::boardPicture()
     const QString path = QDir::current().absoluteFilePath(QStringLiteral("board.png"));
     QVERIFY(kept.save(path));
     qInfo("board picture: %s", qPrintable(path));
+}
+
+void TestBoard::wheelScrollsAsTheArrowsDo_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QList<int>>("turns");    // the wheel's angle, one event each
+    QTest::addColumn<QList<int>>("values");   // the bar's value after each
+    const int up = 120, down = -120;
+
+    QTest::newRow("row 9: nothing to scroll") << 9 << QList<int>{up, down} << QList<int>{0, 0};
+    QTest::newRow("row 11: up to the top and past it")
+        << 11 << QList<int>{up, 5 * up, up, down} << QList<int>{500, 0, 0, 100};
+    QTest::newRow("row 11: down at the bottom") << 11 << QList<int>{down, up} << QList<int>{600, 500};
+    QTest::newRow("row 25: two notches at once") << 25 << QList<int>{2 * up} << QList<int>{8800};
+    QTest::newRow("row 25: half notches add up") << 25 << QList<int>{up / 2, up / 2, up / 2} << QList<int>{9000, 8900, 8900};
+    QTest::newRow("row 25: a turn back starts afresh") << 25 << QList<int>{up / 2, down / 2, down / 2} << QList<int>{9000, 9000, 9000};
+    QTest::newRow("row 25: an inverted wheel") << 25 << QList<int>{-up} << QList<int>{8900};
+}
+
+void TestBoard::wheelScrollsAsTheArrowsDo()
+{
+    QFETCH(int, row);
+    QFETCH(QList<int>, turns);
+    QFETCH(QList<int>, values);
+
+    GameFixture g(kCode);
+    g.start();
+    for (int r = 1; r < row; ++r)
+        g.play(kMiss);
+    auto& w = g.w();
+    const bool inverted = QByteArray(QTest::currentDataTag()).contains("inverted");
+    for (int i = 0; i < turns.size(); ++i) {
+        turnWheel(w, turns[i], inverted);
+        QCOMPARE(int(w.VScroll1->value()), values[i]);
+        // The bar's change event moved the board.
+        QCOMPARE(w.PicPrecedente->top(), float(-values[i]));
+        QCOMPARE(w.PicPrecedente->y(), rt::pixels(-values[i]));
+    }
+    // A notch is what an arrow of the bar does.
+    if (w.VScroll1->maximum() > 0) {
+        w.VScroll1->setValue(300);
+        clickArrow(w.VScroll1, true);
+        const rt::Int16 byArrow = w.VScroll1->value();
+        w.VScroll1->setValue(300);
+        turnWheel(w, 120);
+        QCOMPARE(w.VScroll1->value(), byArrow);
+        clickArrow(w.VScroll1, false);
+        const rt::Int16 backByArrow = w.VScroll1->value();
+        w.VScroll1->setValue(byArrow);
+        turnWheel(w, -120);
+        QCOMPARE(w.VScroll1->value(), backByArrow);
+    }
+}
+
+void TestBoard::wheelDoesNothingOnADisabledBar()
+{
+    GameFixture g(kCode);
+    g.start();
+    for (int r = 1; r < 12; ++r)
+        g.play(kMiss);
+    auto& w = g.w();
+    w.VScroll1->setEnabled(false);
+    turnWheel(w, 120);
+    QCOMPARE(int(w.VScroll1->value()), 1200);
+    QCOMPARE(w.PicPrecedente->top(), -1200.0f);
 }
 
 QTEST_MAIN(TestBoard)

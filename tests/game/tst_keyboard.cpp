@@ -7,7 +7,10 @@
 
 #include "support/drops.h"
 
+#include <QBackingStore>
 #include <QScrollBar>
+
+#include <map>
 
 namespace {
 
@@ -56,6 +59,12 @@ private Q_SLOTS:
     void eachRowStartsOnSlotOne();
     void textBoxesTypeAndTheScrollBarScrolls();
     void frameShowsOnlyAfterAKey();
+    void oneFrameOnTheScreen();
+    void modifiedKeysDoNothing_data();
+    void modifiedKeysDoNothing();
+    void cursorKeysTakeTheFocus_data();
+    void cursorKeysTakeTheFocus();
+    void enterChecksAfterTheCursorWhereverTheFocusWas();
     void aKeyDropsAsTheMouseDoes();
 };
 
@@ -191,6 +200,147 @@ void TestKeyboard::frameShowsOnlyAfterAKey()
                 framed += keyed.pixel(x, y) == qRgb(0, 0, 0);
         }
     QVERIFY2(framed > 40, qPrintable(QString::number(framed)));
+}
+
+void TestKeyboard::oneFrameOnTheScreen()
+{
+    // What the window shows after the repaints that the keys themselves
+    // cause, read from its backing store: a grab would paint it all afresh
+    // and hide a frame left behind.
+    GameFixture g(QStringLiteral("11111"));
+    g.start();
+    auto& w = g.w();
+    auto framedSlots = [&] {
+        QApplication::processEvents();
+        const QImage shown = static_cast<QImage*>(w.backingStore()->paintDevice())->copy();
+        QList<int> framed;
+        for (int slot = 1; slot <= 5; ++slot) {
+            const QRect ring = w.ImgOggetto(slot).geometry().adjusted(-2, -2, 1, 1).intersected(w.rect());
+            int black = 0;
+            for (int x = ring.left(); x <= ring.right(); ++x)
+                black += (shown.pixel(x, ring.top()) & 0xffffff) == 0;
+            if (black > 8)
+                framed << slot;
+        }
+        return framed;
+    };
+    QCOMPARE(framedSlots(), QList<int>());
+    const std::pair<const char*, int> steps[] = {
+        {"Right", 2}, {"Right Right 3", 5}, {"Left Left 1", 4}, {"Right 2 4", 2}, {"Left", 1}};
+    for (const auto& [keys, cursor] : steps) {
+        pressAll(g, QString::fromLatin1(keys));
+        QCOMPARE(w.keyboardPlay().slot(), cursor);
+        QCOMPARE(framedSlots(), QList<int>{cursor});
+    }
+}
+
+void TestKeyboard::modifiedKeysDoNothing_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+
+    QTest::newRow("Ctrl+1") << int(Qt::Key_1) << int(Qt::ControlModifier);
+    QTest::newRow("Alt+2") << int(Qt::Key_2) << int(Qt::AltModifier);
+    QTest::newRow("Shift+3") << int(Qt::Key_3) << int(Qt::ShiftModifier);
+    QTest::newRow("Meta+4") << int(Qt::Key_4) << int(Qt::MetaModifier);
+    QTest::newRow("Ctrl+keypad 1") << int(Qt::Key_1) << int(Qt::ControlModifier | Qt::KeypadModifier);
+    QTest::newRow("Alt+keypad 3") << int(Qt::Key_3) << int(Qt::AltModifier | Qt::KeypadModifier);
+    QTest::newRow("Ctrl+Right") << int(Qt::Key_Right) << int(Qt::ControlModifier);
+    QTest::newRow("Alt+Left") << int(Qt::Key_Left) << int(Qt::AltModifier);
+    QTest::newRow("Shift+Right") << int(Qt::Key_Right) << int(Qt::ShiftModifier);
+    QTest::newRow("Shift+Left") << int(Qt::Key_Left) << int(Qt::ShiftModifier);
+}
+
+void TestKeyboard::modifiedKeysDoNothing()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+
+    GameFixture g(QStringLiteral("11111"));
+    g.start();
+    auto& w = g.w();
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    press(g, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(tags(g), QStringLiteral("00000"));
+    QCOMPARE(w.keyboardPlay().slot(), 1);
+    QVERIFY(!w.keyboardPlay().shown());
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QVERIFY(w.PicPrecedente->kept().empty());
+}
+
+void TestKeyboard::cursorKeysTakeTheFocus_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("tags");
+
+    // A button would take the arrows to move the focus, a check box too.
+    QTest::newRow("check box") << "ChkMantieni" << "Right Right 3" << "00300";
+    QTest::newRow("CHEAT") << "Command1" << "Right Right 3" << "00300";
+    QTest::newRow("EXIT") << "CmdUscita" << "Left 4" << "00004";
+    QTest::newRow("board") << "PicPrecedente" << "Right 2" << "02000";
+    QTest::newRow("sliver") << "Picture1" << "Right Right 1" << "00100";
+    // The scroll bar keeps its arrows; a colour key is the cursor's.
+    QTest::newRow("scroll bar") << "VScroll1" << "3" << "30000";
+}
+
+void TestKeyboard::cursorKeysTakeTheFocus()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, keys);
+    QFETCH(QString, tags);
+
+    GameFixture g(QStringLiteral("11111"));
+    g.start();
+    auto& w = g.w();
+    const std::map<QString, QWidget*> controls = {{"ChkMantieni", w.ChkMantieni}, {"Command1", w.Command1},
+                                                  {"CmdUscita", w.CmdUscita},     {"PicPrecedente", w.PicPrecedente},
+                                                  {"Picture1", w.Picture1},       {"VScroll1", w.VScroll1}};
+    QWidget* focused = controls.at(control);
+    focused->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    pressAll(g, keys);
+    QCOMPARE(::tags(g), tags);
+    // No control keeps the keyboard focus: the cursor has it.
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+    QVERIFY(w.CmdVerifica->isDefault());
+}
+
+void TestKeyboard::enterChecksAfterTheCursorWhereverTheFocusWas()
+{
+    // A wrong pass phrase, and CHEAT clicked: its box comes and goes, and
+    // the focus is back on CHEAT. The player then uses the cursor: Enter
+    // checks the row and does not press CHEAT again.
+    GameFixture g(QStringLiteral("21133"));
+    g.start();
+    auto& w = g.w();
+    w.Text6->setFocus();
+    QTest::keyClicks(w.Text6, QStringLiteral("ciao"));
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    QCOMPARE(g.messages.shown.size(), 1);
+    QCOMPARE(QApplication::focusWidget(), w.Command1);
+    pressAll(g, QStringLiteral("Left 1 2 3 4 1"));
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+    press(g, Qt::Key_Return);
+    QCOMPARE(g.form.Tentativo, rt::Int16(2));
+    QCOMPARE(g.messages.shown.size(), 1);
+
+    // Tab starts the tab order afresh, at its first control; Shift+Tab at
+    // its last.
+    press(g, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.Picture1);
+    pressAll(g, QStringLiteral("Right"));
+    press(g, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), w.ChkMantieni);
+    // A button reached with Tab still takes Enter.
+    press(g, Qt::Key_Backtab, Qt::ShiftModifier);
+    press(g, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), w.Command1);
+    press(g, Qt::Key_Return);
+    QCOMPARE(g.messages.shown.size(), 2);
+    QCOMPARE(g.messages.shown.last().text, QStringLiteral("HAI SBAGLIATO"));
+    QCOMPARE(g.form.Tentativo, rt::Int16(2));
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMetaEnum>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleFactory>
@@ -457,6 +458,14 @@ void TestRuntime::fixedLook()
     QCOMPARE(p.color(QPalette::Active, QPalette::WindowText), QColor(0, 0, 0));
     QCOMPARE(p.color(QPalette::Active, QPalette::Base), QColor(255, 255, 255));
     QCOMPARE(p.color(QPalette::Disabled, QPalette::ButtonText), QColor(190, 190, 190));
+    // Every colour is the program's own: none is left to the desktop's
+    // theme, which would fill in any role not set.
+    const QMetaEnum roles = QMetaEnum::fromType<QPalette::ColorRole>();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            if (role != QPalette::NoRole)
+                QVERIFY2(p.isBrushSet(group, QPalette::ColorRole(role)),
+                         qPrintable(QStringLiteral("%1 in group %2").arg(roles.valueToKey(role)).arg(int(group))));
     QPushButton button;
     QCOMPARE(button.palette().color(QPalette::Button), QColor(239, 239, 239));
 

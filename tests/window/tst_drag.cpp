@@ -8,6 +8,7 @@
 #include "support/windowfixture.h"
 
 #include <QDrag>
+#include <QMap>
 #include <QMimeData>
 #include <QTest>
 
@@ -24,6 +25,7 @@ private Q_SLOTS:
     void tileDraggedOntoASlot();
     void tileDroppedAnywhereElse();
     void dropsNotFromATileDragChangeNothing();
+    void onlyASlotTakesATileDrop();
 };
 
 void TestDrag::tileDraggedOntoASlot()
@@ -65,16 +67,32 @@ void TestDrag::tileDroppedAnywhereElse()
 namespace {
 
 // A widget whose press starts a drag with a given payload, as another
-// control of the program could.
+// control of the program could; the drag's source is a control of the
+// window, as Qt reports it to the drop.
 struct Dragger : QWidget
 {
     using QWidget::QWidget;
     std::function<QMimeData*()> payload;
+    QObject* source = this;
     void mousePressEvent(QMouseEvent*) override
     {
-        auto* drag = new QDrag(this);
+        auto* drag = new QDrag(source);
         drag->setMimeData(payload());
         drag->exec(Qt::CopyAction);
+    }
+};
+
+// A widget that takes every drop and keeps what it carried.
+struct Catcher : QWidget
+{
+    explicit Catcher(QWidget* parent) : QWidget(parent) { setAcceptDrops(true); }
+    QMap<QString, QByteArray> caught;
+    void dragEnterEvent(QDragEnterEvent* event) override { event->acceptProposedAction(); }
+    void dropEvent(QDropEvent* event) override
+    {
+        for (const QString& format : event->mimeData()->formats())
+            caught[format] = event->mimeData()->data(format);
+        event->acceptProposedAction();
     }
 };
 
@@ -97,8 +115,14 @@ void TestDrag::dropsNotFromATileDragChangeNothing()
 
     // The very payload that a real drag of a tile carries, replayed from
     // outside the program, as a program that once received one could.
+    auto* catcher = new Catcher(&w);
+    catcher->setGeometry(700, 450, 20, 20);
+    catcher->show();
+    dragWithMouse(&w.ImgColore(2), QPoint(16, 16), catcher, QPoint(5, 5));
     const std::unique_ptr<QMimeData> real(rt::Drags::payload());
-    QVERIFY(!real->formats().isEmpty());
+    QCOMPARE(catcher->caught.keys(), real->formats());
+    for (const QString& format : real->formats())
+        QCOMPARE(catcher->caught[format], real->data(format));
     QVERIFY(!deliverForeignDrop(&slot, real.get()));
 
     // Text from another program.
@@ -107,15 +131,50 @@ void TestDrag::dropsNotFromATileDragChangeNothing()
     QVERIFY(!deliverForeignDrop(&slot, &text));
 
     // A real drag inside the program with a tile's payload, from a control
-    // that is no tile.
+    // that is no tile: another picture of the window, which a drop would
+    // read as a tile if only the payload were looked at.
     auto* dragger = new Dragger(&w);
     dragger->setGeometry(700, 500, 20, 20);
     dragger->show();
     dragger->payload = [&] { return copyOf(*real); };
-    dragWithMouse(dragger, QPoint(5, 5), &slot, QPoint(10, 10));
+    for (QObject* source : std::initializer_list<QObject*>{dragger, &w.ImgOggetto(3), &w.ImgOgCol(2)}) {
+        dragger->source = source;
+        dragWithMouse(dragger, QPoint(5, 5), &slot, QPoint(10, 10));
+    }
 
     QVERIFY(f.events.drops.isEmpty());
     QCOMPARE(f.events.order, (QStringList{"Load", "Activate"}));
+}
+
+void TestDrag::onlyASlotTakesATileDrop()
+{
+    // While a tile is being dragged, drops are tried on the window's
+    // background and on a slot: the slot takes its drop, the background
+    // says that it took nothing, so the drag ends with nothing done.
+    Fixture f;
+    f.start();
+    auto& w = f.window;
+    const std::unique_ptr<QMimeData> payload(rt::Drags::payload());
+    bool onBackground = true, onSlot = false;
+    QWindow* window = w.windowHandle();
+    const QPoint start = w.ImgColore(1).mapTo(&w, QPoint(16, 16));
+    QTest::mouseMove(window, start);
+    QTimer::singleShot(0, [&] {
+        onBackground = deliverForeignDrop(&w, payload.get(), QPoint(360, 300));
+        onSlot = deliverForeignDrop(&w.ImgOggetto(4), payload.get());
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, QPoint(700, 500));
+    });
+    QTest::mousePress(&w.ImgColore(1), Qt::LeftButton, Qt::NoModifier, QPoint(16, 16));
+    QVERIFY(onSlot);
+    QVERIFY(!onBackground);
+    QCOMPARE(f.events.drops.size(), 1);
+    QCOMPARE(f.events.drops[0].index, 4);
+
+    // Nor does the background take what other programs drop.
+    QMimeData text;
+    text.setText(QStringLiteral("1"));
+    QVERIFY(!deliverForeignDrop(&w, &text, QPoint(360, 300)));
+    QVERIFY(!deliverForeignDrop(&w, payload.get(), QPoint(360, 300)));
 }
 
 QTEST_MAIN(TestDrag)
