@@ -605,24 +605,53 @@ void playWithKeys(Context& c)
     std::mt19937_64 random(c.seed);
     Game game(c.x, c.settings, c.art);
     Candidates candidates;
-    // The cursor's frame runs along the top of its slot, two pixels above.
-    const Rect first = layout::slot(1);
-    auto frameDots = [&](const Shot& shot) {
-        int black = 0;
-        for (int x = first.x; x < first.x + first.width; ++x)
-            black += game.at(shot, x, first.y - 2) == Rgb{0, 0, 0};
-        return black;
+    // The cursor's frame runs along the top of its slot, two pixels above:
+    // the slots that show it.
+    auto framed = [&](const Shot& shot) {
+        std::vector<int> slots;
+        for (int slot = 1; slot <= 5; ++slot) {
+            const Rect r = layout::slot(slot);
+            int black = 0;
+            for (int x = r.x; x < r.x + r.width; ++x)
+                black += game.at(shot, x, r.y - 2) == Rgb{0, 0, 0};
+            if (black >= 8)
+                slots.push_back(slot);
+        }
+        return slots;
     };
-    expect(frameDots(game.firstShot()) == 0, "a frame shows around slot 1 before any key");
+    auto listed = [](const std::vector<int>& slots) {
+        std::string text;
+        for (int slot : slots)
+            text += (text.empty() ? "" : " ") + std::to_string(slot);
+        return text.empty() ? std::string("none") : text;
+    };
+    // After each step the screen shows one frame, around the cursor's slot:
+    // none is left behind where the cursor was.
+    auto expectOneFrame = [&](int slot, const std::string& after) {
+        std::vector<int> seen;
+        waitFor(
+            "one frame, around slot " + std::to_string(slot) + " alone, after " + after,
+            [&] {
+                seen = framed(game.shot());
+                return seen == std::vector<int>{slot};
+            },
+            kPatience, [&] { return "frames around slots " + listed(seen); });
+    };
+    expect(framed(game.firstShot()).empty(), "a frame shows before any key");
+    game.focusWindow();
+    for (int n = 0; n < 3; ++n)
+        c.x.tap(XK_Right);
+    expectOneFrame(4, "three Rights");
+    for (int n = 0; n < 3; ++n)
+        c.x.tap(XK_Left);
+    expectOneFrame(1, "three Lefts");
     for (int attempt = 1; attempt <= 25; ++attempt) {
         const Code guess = pick(candidates.left(), random);
         game.keyIn(guess);
         if (attempt == 1) {
             // Five keys bring the cursor round to slot 1 again.
-            const int dots = frameDots(game.shot());
-            say("  after the first row's keys the cursor's frame shows " + std::to_string(dots) +
-                " dots above slot 1");
-            expect(dots >= 8, "no dotted frame around slot 1 once the keys were used");
+            expectOneFrame(1, "the first row's colour keys");
+            say("  after arrows and the first row's keys one frame shows, around the cursor's slot");
             game.saveShot("keys-cursor");
         }
         if (auto box = game.check(/*byEnter=*/true)) {
