@@ -21,8 +21,9 @@ test=(
   # the end-to-end tests: an X server, input, screenshots, a GNOME theme
   xvfb xauth xdotool x11-utils imagemagick qt6-gtk-platformtheme dbus-daemon
   libx11-dev libxtst-dev libxfixes-dev libxdamage-dev
-  # a screen reader's view: the accessibility bus and an AT-SPI client
-  at-spi2-core python3-pyatspi
+  # a screen reader's view: the accessibility bus and an AT-SPI client;
+  # Orca with a speech server and a voice
+  at-spi2-core python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng
   # the desktop tests: the installed tree, a Wayland compositor, the package
   desktop-file-utils appstream dpkg-dev file groff-base man-db qt6-wayland weston
 )

@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
-#include <QTimer>
 #include <QWheelEvent>
 
 namespace window {
@@ -228,19 +227,16 @@ void Form1Window::slotNameChanged(int slot)
 {
     // A slot's accessible name follows its Tag. A drop's new colour is told
     // at once: a screen reader with the slot in focus says it before
-    // anything else. The others (a row emptied or kept, a matched slot
-    // cleared by the check) are told once the procedure is over, after the
-    // checked row has taken the focus, so that they do not come before its
-    // score.
+    // anything else. The others come from the check and the next row (a
+    // matched slot cleared, a row emptied or kept): they are told with the
+    // new row, after the checked row has taken the focus, so that they do
+    // not come before its score. After a win the game ends with them untold.
     if (!QAccessible::isActive())
         return;
-    if (m_dropping) {
+    if (m_dropping)
         rt::reportNameChange(QAccessible::queryAccessibleInterface(&ImgOggetto(slot)));
-        return;
-    }
-    if (m_namesToReport.none())
-        QTimer::singleShot(0, this, &Form1Window::reportSlotNames);
-    m_namesToReport.set(std::size_t(slot));
+    else
+        m_namesToReport.set(std::size_t(slot));
 }
 
 void Form1Window::reportSlotNames()

@@ -25,7 +25,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-COLOURS = {1: "rosso", 2: "verde", 3: "blu", 4: "giallo"}
+from codebreaking import COLOURS, all_codes, score, verdict
 KEY_RETURN = 0xFF0D
 KEY_TAB = 0xFF09
 PATIENCE = 30.0
@@ -131,35 +131,13 @@ def tab_into_cheat_box():
     say("the cheat box reported, in order: " + ", ".join(seen))
     if not seen or seen[0] != "object:state-changed:focused":
         fail("the cheat box did not report its focus first: " + ", ".join(seen))
-    # On past CHEAT (Enter would press it) and the scroll bar, to the check
-    # box, where the colour keys act and Enter checks the guess.
+    # On past CHEAT and the scroll bar, to the check box; the first colour
+    # key takes the focus from it, so that Enter checks the guess.
     for _ in range(3):
         key(KEY_TAB)
     wait_for("the check box to have the focus", lambda: find_all(
         application(), lambda o: o.name == "Mantieni colori precedenti"
         and o.getState().contains(pyatspi.STATE_FOCUSED)))
-
-
-def score(code, guess):
-    """The game's own count: a slot that is not an exact match earns a white
-    when its colour stands at any other position of the code."""
-    blacks = sum(1 for i in range(5) if guess[i] == code[i])
-    whites = sum(1 for i in range(5)
-                 if guess[i] != code[i] and any(code[j] == guess[i] for j in range(5) if j != i))
-    return blacks, whites
-
-
-def verdict(attempt):
-    n = str(attempt)
-    if attempt == 1:
-        return "NON CI CREDO HAI SICURAMENTE BARATO"
-    if attempt <= 5:
-        return "SEI UN FENOMENO hai indovinato in " + n + " prove "
-    if attempt <= 10:
-        return "BRAVO HAI VINTO hai indovinato in " + n + " prove"
-    if attempt <= 18:
-        return "HAI OTTENUTO UN RISULTATO SUFFICENTE hai indovinato in " + n + " prove"
-    return "MEGLIO TARDI CHE MAI hai indovinato in " + n + " prove"
 
 
 def message_box(app):
@@ -205,7 +183,7 @@ def main():
     slots = [None] + [wait_for("slot %d" % n, lambda n=n: find_all(window, lambda o: o.name.startswith(
         "Casella %d:" % n))[0]) for n in range(1, 6)]
 
-    candidates = [tuple(c) for c in __import__("itertools").product(range(1, 5), repeat=5)]
+    candidates = all_codes()
     for attempt in range(1, 26):
         guess = rng.choice(candidates)
         # Each row starts with the cursor on slot 1; each key paints the

@@ -2,21 +2,33 @@
 # Runs a client beside the game as a screen reader user's desktop has them:
 # an X server, a session bus, the accessibility bus, and the game with its
 # accessibility bridge on.
-#   run_with_bus.sh GAME CLIENT [ARGS...]
-# The client is started with the game's pid in GAME_PID; its exit status is
-# the test's.
+#   run_with_bus.sh [--orca] GAME CLIENT [ARGS...]
+# With --orca, the screen reader Orca runs too, started before the game,
+# with its speech going to a speech server whose sound goes nowhere (these
+# machines have no sound device); each utterance arrives as a line in the
+# file ORCA_SPEECH names. The client is started with the game's pid in
+# GAME_PID and its window in GAME_WINDOW; its exit status is the test's.
 set -euo pipefail
 if [ -z "${CROMIVO_INSIDE_BUS:-}" ]; then
   export CROMIVO_INSIDE_BUS=1
   exec dbus-run-session -- "$0" "$@"
 fi
+orca=false
+if [ "${1:-}" = --orca ]; then
+  orca=true
+  shift
+fi
 game=$1
 shift
+here=$(cd "$(dirname "$0")" && pwd)
 
 work=$(mktemp -d)
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # Orca starts the speech server itself; it would linger a few seconds.
+  speechd=$work/runtime/speech-dispatcher/pid/speech-dispatcher.pid
+  [ -f "$speechd" ] && kill "$(cat "$speechd")" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -28,11 +40,30 @@ pids+=($!)
 read -r number <"$work/displayfd"
 export DISPLAY=:$number
 
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
 pids+=($!)
 
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR=$work/runtime
+if $orca; then
+  # A home of its own, so that no setting of the user's changes what Orca
+  # says, in English; and sound that goes to libao's null output.
+  export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
+  export XDG_CACHE_HOME=$work/home/.cache
+  mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
+  echo "default_driver=null" >"$HOME/.libao"
+  printf '%s\n' 'AudioOutputMethod "libao"' 'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"' \
+    'DefaultModule espeak-ng' >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+  export ORCA_SPEECH=$work/speech.log
+  : >"$ORCA_SPEECH"
+  LC_ALL=C.UTF-8 LANGUAGE=en python3 "$here/orca_speech.py" "$ORCA_SPEECH" "$work/orca.log" \
+    orca --replace --enable speech >"$work/orca.out" 2>&1 &
+  pids+=($!)
+  # Orca greets once it listens.
+  for _ in $(seq 300); do [ -s "$ORCA_SPEECH" ] && break; sleep 0.1; done
+  [ -s "$ORCA_SPEECH" ] || { echo "FAILED: Orca said nothing"; cat "$work/orca.out"; exit 1; }
+fi
+
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE XDG_CURRENT_DESKTOP
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game" >"$work/game.log" 2>&1 &
 game_pid=$!
@@ -45,7 +76,7 @@ window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game_pid" --name
 xdotool windowfocus --sync "$window"
 
 status=0
-GAME_PID=$game_pid "$@" || status=$?
+GAME_PID=$game_pid GAME_WINDOW=$window "$@" || status=$?
 if [ $status -eq 0 ]; then
   # The client saw the game end; it must have ended well.
   game_status=0
@@ -58,5 +89,9 @@ fi
 if [ $status -ne 0 ] && [ -s "$work/game.log" ]; then
   echo "the game's output:"
   cat "$work/game.log"
+fi
+if [ $status -ne 0 ] && $orca; then
+  echo "Orca's last words:"
+  tail -n 40 "$ORCA_SPEECH"
 fi
 exit $status
