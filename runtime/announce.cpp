@@ -16,8 +16,9 @@ namespace {
 const QString kBridgeConnection = QStringLiteral("a11y");
 const QString kObjectPathPrefix = QStringLiteral("/org/a11y/atspi/accessible/");
 
-// An AT-SPI object event from the object of face: its kind and detail,
-// two numbers, a value, and the application it comes from.
+// An AT-SPI object event about face's object: what changed, a number that
+// says more (1 for a state taken, 0 for one lost), a value, and the
+// application it comes from.
 void sendObjectEvent(const QDBusConnection& bus, QAccessibleInterface* face, const QString& signalName,
                      const QString& kind, int number, const QVariant& value)
 {

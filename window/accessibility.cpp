@@ -29,7 +29,8 @@ public:
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
         const auto* slot = static_cast<rt::Image*>(widget());
-        return QStringLiteral("Casella %1: %2").arg(slot->index()).arg(colourName(slot->property("Tag").toString().toInt()));
+        const int colour = slot->property("Tag").toString().toInt();
+        return QStringLiteral("Casella %1: %2").arg(slot->index()).arg(colourName(colour));
     }
 
     QAccessible::State state() const override
