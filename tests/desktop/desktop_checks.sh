@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks of an installed tree (made by `cmake --install BUILD --prefix STAGE`).
 #   desktop_checks.sh CASE STAGE
-# Cases: entry, metainfo, files, man_page, pass_phrase, starts, quiet_start,
-# options, wayland, package.
+# Cases: entry, metainfo, licence, files, man_page, pass_phrase, starts,
+# quiet_start, options, wayland, package.
 # The settings come from the environment, set by CMakeLists.txt beside this:
 #   CROMIVO_SOURCE_DIR, CROMIVO_BUILD_DIR, CROMIVO_VERSION, CROMIVO_PHRASE,
 #   WM_CLOSE (the helper that sends WM_DELETE_WINDOW).
@@ -85,6 +85,21 @@ check_metainfo() {
   newest=$(grep -o '<release [^>]*version="[^"]*"' "$metainfo" | head -n 1 | sed 's/.*version="\([^"]*\)"/\1/')
   [ "$newest" = "$CROMIVO_VERSION" ] ||
     fail "newest release in the metainfo is '$newest', the program is $CROMIVO_VERSION"
+}
+
+# One licence, said the same way everywhere: the text in COPYING, the
+# metadata's licence and the package's copyright file.
+check_licence() {
+  cmp -s "$CROMIVO_SOURCE_DIR/COPYING" /usr/share/common-licenses/GPL-3 ||
+    fail "COPYING is not the text of the GPL version 3 (base-files' /usr/share/common-licenses/GPL-3)"
+  local project
+  project=$(sed -n 's|.*<project_license>\(.*\)</project_license>.*|\1|p' "$metainfo")
+  [ "$project" = GPL-3.0-or-later ] || fail "the metainfo's project_license is '$project'"
+  # The licence of "Files: *", the paragraph that covers the whole tree.
+  local tree
+  tree=$(awk '/^Files: \*$/ { f = 1; next } f && /^License: / { print $2; exit } /^$/ { f = 0 }' \
+    "$CROMIVO_SOURCE_DIR/debian/copyright")
+  [ "$tree" = GPL-3+ ] || fail "debian/copyright gives the tree the licence '$tree'"
 }
 
 check_files() {
@@ -375,6 +390,7 @@ case $case_name in
   entry) check_entry ;;
   metainfo) check_metainfo ;;
   files) check_files ;;
+  licence) check_licence ;;
   man_page) check_man_page ;;
   pass_phrase) check_pass_phrase ;;
   starts) check_starts ;;

@@ -14,7 +14,7 @@
 #     and the Build-Depends alone.
 #   package_check.sh WORK
 # Needs root (debootstrap, chroot) and the Debian archive. Ends with one line
-# "package check: N passed, N failed".
+# "package-check: N passed, N failed".
 set -euo pipefail
 
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -218,5 +218,8 @@ part "the autopkgtest" run_autopkgtest
 part "an install in a fresh root" install_in_fresh_root
 part "a build in a clean root" build_in_clean_root
 echo
-echo "package check, $((SECONDS - started)) s: $passed passed, $failed failed"
+echo "The package check took $((SECONDS - started)) s; its logs are in $work."
+# The roots are kept for a look when something failed.
+[ "$failed" -ne 0 ] || rm -rf "$roots/base" "$roots/install" "$roots/build" "$roots/bookworm-minbase.tar"
+echo "package-check: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
