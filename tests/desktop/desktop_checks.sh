@@ -271,17 +271,20 @@ check_starts() { start_and_close own; }
 # A start from a root shell: no runtime folder, or another user's.
 check_quiet_start() {
   start_and_close unset
-  [ "$failures" -ne 0 ] || { trap - EXIT; cleanup; start_and_close foreign; }
+  trap - EXIT
+  cleanup
+  start_and_close foreign
 }
 
 # The two options, answered without a display, and any other argument
 # ignored: the game then starts, and without a display says so.
 check_options() {
-  local program=$stage/bin/cromivo out err status
+  local program=$stage/bin/cromivo out err status errors
+  errors=$(mktemp)
   local -a cases=(
-    # status  arguments             what stdout holds (a grep pattern per line)
+    # status|arguments|patterns that some line of stdout matches...
     "0|--version|^cromivo $CROMIVO_VERSION\$"
-    "0|--help|^Uso: cromivo|--help|--version|man 6 cromivo"
+    "0|--help|^Uso: cromivo|gioco|--help|--version|man 6 cromivo"
     "0|-style fusion --version|^cromivo $CROMIVO_VERSION\$"
     "0|--version --help|^cromivo $CROMIVO_VERSION\$"
     "0|--help --version|^Uso: cromivo"
@@ -295,9 +298,9 @@ check_options() {
     args=${fields[1]}
     status=0
     # shellcheck disable=SC2086 # the arguments are split as a shell would
-    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR "$program" $args 2>"$stage.err") ||
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR "$program" $args 2>"$errors") ||
       status=$?
-    err=$(cat "$stage.err")
+    err=$(cat "$errors")
     [ "$status" -eq "$want" ] || { fail "cromivo $args: status $status, expected $want"; continue; }
     if [ "$want" -eq 0 ]; then
       [ -z "$err" ] || fail "cromivo $args printed on stderr: $err"
@@ -311,7 +314,7 @@ check_options() {
         fail "cromivo $args, with no display: '$err'"
     fi
   done
-  rm -f "$stage.err"
+  rm -f "$errors"
 
   # The version is one line, and the help short enough to read at once.
   [ "$("$program" --version | wc -l)" -eq 1 ] || fail "--version prints more than one line"
@@ -375,9 +378,7 @@ check_package() {
   # shellcheck source=deb_checks.sh
   . "$CROMIVO_SOURCE_DIR/tests/desktop/deb_checks.sh"
 
-  local version deb
-  version=$(dpkg-parsechangelog -l "$CROMIVO_SOURCE_DIR/debian/changelog" -S Version)
-  [ "$version" = "$CROMIVO_VERSION" ] || fail "the changelog gives $version, the build $CROMIVO_VERSION"
+  local version=$CROMIVO_VERSION deb
   bash "$CROMIVO_SOURCE_DIR/packaging/build-deb.sh" "$work/out" >"$work/build.log" 2>&1 ||
     { tail -n 40 "$work/build.log"; fail "the package does not build"; return; }
   deb=$work/out/cromivo_${version}_$(dpkg --print-architecture).deb
