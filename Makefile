@@ -3,7 +3,7 @@
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 
-.PHONY: all run test bench package clean
+.PHONY: all run test bench package package-check clean
 
 all:
 	@bash scripts/install-deps.sh run
@@ -28,11 +28,17 @@ bench:
 	cmake --build --preset release -j $(JOBS) --target benchmarks
 	bash bench/run.sh build/release
 
+# The Debian packages, built by dpkg-buildpackage from a copy of the tree in
+# build/package, where they are written too.
 package:
 	@bash scripts/install-deps.sh package
-	cmake --preset release
-	cmake --build --preset release -j $(JOBS)
-	cd build/release && cpack -G DEB
+	JOBS=$(JOBS) bash packaging/build-deb.sh build/package
+
+# Lintian, the package's files, two builds from two clones compared byte for
+# byte, the autopkgtest in a fresh root, and an install there. Needs root.
+package-check:
+	@bash scripts/install-deps.sh package-check
+	JOBS=$(JOBS) bash tests/desktop/package_check.sh build/package-check
 
 clean:
 	rm -rf build

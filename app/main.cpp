@@ -1,8 +1,17 @@
 #include "cromivo_settings.h"
 #include "game/program.h"
+#include "options.h"
+#include "toolkitnotices.h"
 
-int main(int, char* argv[])
+#include <cstdio>
+
+int main(int argc, char* argv[])
 {
+    const app::Request request = app::requestOf(argc, argv);
+    if (request != app::Request::Play)
+        return app::answer(request, stdout);
+
+    app::dropRuntimeDirectoryNotices();
     game::Program program(argv[0], configuredCheatSettings());
     program.start();
     return program.exec();

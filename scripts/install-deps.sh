@@ -4,6 +4,10 @@
 #   install-deps.sh run     building and playing (make run)
 #   install-deps.sh test    that, and running every test (make test)
 #   install-deps.sh package building the Debian package (make package)
+#   install-deps.sh package-check
+#                           that, and checking the package: lintian, a
+#                           comparison of two builds, the autopkgtest in a
+#                           fresh root, an install there (make package-check)
 #   install-deps.sh bench   the tests' packages, and the benchmarks' tools
 #                           and peers (make bench)
 set -euo pipefail
@@ -26,10 +30,18 @@ test=(
   at-spi2-core python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng
   # the desktop tests: the installed tree, a Wayland compositor, the package
   desktop-file-utils appstream dpkg-dev file groff-base man-db qt6-wayland weston
+  build-essential debhelper lintian
 )
+# The build dependencies in debian/control are in the run list.
 package=(
   "${run[@]}"
-  dpkg-dev file
+  build-essential debhelper dpkg-dev
+)
+package_check=(
+  "${package[@]}"
+  git lintian diffoscope-minimal file groff-base
+  # a fresh root for the autopkgtest and the install, and the game's window
+  debootstrap autopkgtest uidmap xvfb xauth xdotool
 )
 bench=(
   "${test[@]}"
@@ -41,8 +53,9 @@ case ${1:-} in
   run) packages=("${run[@]}") ;;
   test) packages=("${test[@]}") ;;
   package) packages=("${package[@]}") ;;
+  package-check) packages=("${package_check[@]}") ;;
   bench) packages=("${bench[@]}") ;;
-  *) echo "usage: $0 run|test|package|bench" >&2; exit 2 ;;
+  *) echo "usage: $0 run|test|package|package-check|bench" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks of an installed tree (made by `cmake --install BUILD --prefix STAGE`).
 #   desktop_checks.sh CASE STAGE
-# Cases: entry, metainfo, files, man_page, pass_phrase, starts, wayland, package.
+# Cases: entry, metainfo, licence, files, man_page, pass_phrase, starts,
+# quiet_start, options, wayland, package.
 # The settings come from the environment, set by CMakeLists.txt beside this:
 #   CROMIVO_SOURCE_DIR, CROMIVO_BUILD_DIR, CROMIVO_VERSION, CROMIVO_PHRASE,
 #   WM_CLOSE (the helper that sends WM_DELETE_WINDOW).
@@ -86,6 +87,21 @@ check_metainfo() {
     fail "newest release in the metainfo is '$newest', the program is $CROMIVO_VERSION"
 }
 
+# One licence, said the same way everywhere: the text in COPYING, the
+# metadata's licence and the package's copyright file.
+check_licence() {
+  cmp -s "$CROMIVO_SOURCE_DIR/COPYING" /usr/share/common-licenses/GPL-3 ||
+    fail "COPYING is not the text of the GPL version 3 (base-files' /usr/share/common-licenses/GPL-3)"
+  local project
+  project=$(sed -n 's|.*<project_license>\(.*\)</project_license>.*|\1|p' "$metainfo")
+  [ "$project" = GPL-3.0-or-later ] || fail "the metainfo's project_license is '$project'"
+  # The licence of "Files: *", the paragraph that covers the whole tree.
+  local tree
+  tree=$(awk '/^Files: \*$/ { f = 1; next } f && /^License: / { print $2; exit } /^$/ { f = 0 }' \
+    "$CROMIVO_SOURCE_DIR/debian/copyright")
+  [ "$tree" = GPL-3+ ] || fail "debian/copyright gives the tree the licence '$tree'"
+}
+
 check_files() {
   local extra missing
   missing=$(LC_ALL=C comm -23 <(expected_files) <(tree_files "$stage"))
@@ -150,13 +166,22 @@ game_pid=""
 bus_pid=""
 weston_pid=""
 
-check_starts() {
+# Starts the installed game from its desktop entry's command on an X server
+# of its own, checks its window, closes it as a window manager would and
+# expects a clean end with nothing printed.
+#   start_and_close RUNTIME
+# RUNTIME is the session's runtime folder: "own" (a fresh one, as a desktop
+# session has), "unset" (no XDG_RUNTIME_DIR, as in a root shell) or "foreign"
+# (one this user may not use, as after su from a desktop session).
+start_and_close() {
+  local runtime_mode=$1
   work=$(mktemp -d)
   cleanup() {
     [ -z "$game_pid" ] || kill "$game_pid" 2>/dev/null || true
     [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
     [ -z "$bus_pid" ] || kill "$bus_pid" 2>/dev/null || true
     wait 2>/dev/null || true
+    game_pid="" xvfb_pid="" bus_pid=""
     rm -rf "$work"
   }
   trap cleanup EXIT
@@ -173,6 +198,16 @@ check_starts() {
   # A home and runtime folder of its own, and no other place named for
   # settings, caches or data, to see that the game leaves nothing behind.
   mkdir -m 700 "$work/home" "$work/runtime"
+  local runtime=(XDG_RUNTIME_DIR="$work/runtime")
+  case $runtime_mode in
+    own) ;;
+    unset) runtime=(-u XDG_RUNTIME_DIR) ;;
+    foreign)
+      # Root can hand the folder to another user; anyone else makes it
+      # readable by all, which the toolkit refuses just the same.
+      if [ "$(id -u)" -eq 0 ]; then chown nobody "$work/runtime"; else chmod 755 "$work/runtime"; fi
+      ;;
+  esac
   # A session bus of its own, as a desktop session has one. Without one, the
   # toolkit's accessibility bridge would have D-Bus start a bus for the
   # display, which writes into the home and the runtime folder.
@@ -185,7 +220,7 @@ check_starts() {
   # environment names.
   env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY \
     -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME \
-    HOME=$work/home XDG_RUNTIME_DIR=$work/runtime PATH="$stage/bin:$PATH" \
+    "${runtime[@]}" HOME=$work/home PATH="$stage/bin:$PATH" \
     DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus" \
     sh -c "exec $command" >"$work/game.log" 2>&1 &
   game_pid=$!
@@ -223,11 +258,73 @@ check_starts() {
   local status=0
   wait "$game_pid" || status=$?
   game_pid=""
-  [ "$status" -eq 0 ] || { cat "$work/game.log"; fail "the game exited with status $status after its window was closed"; }
+  [ "$status" -eq 0 ] || fail "the game exited with status $status after its window was closed"
+  [ ! -s "$work/game.log" ] || fail "the game printed (runtime folder: $runtime_mode): $(head -c 2000 "$work/game.log")"
 
   local left
   left=$(cd "$work" && find home runtime -mindepth 1 | head -n 5)
   [ -z "$left" ] || fail "the game left files behind: $left"
+}
+
+check_starts() { start_and_close own; }
+
+# A start from a root shell: no runtime folder, or another user's.
+check_quiet_start() {
+  start_and_close unset
+  trap - EXIT
+  cleanup
+  start_and_close foreign
+}
+
+# The two options, answered without a display, and any other argument
+# ignored: the game then starts, and without a display says so.
+check_options() {
+  local program=$stage/bin/cromivo out err status errors
+  errors=$(mktemp)
+  local -a cases=(
+    # status|arguments|patterns that some line of stdout matches...
+    "0|--version|^cromivo $CROMIVO_VERSION\$"
+    "0|--help|^Uso: cromivo|gioco|--help|--version|man 6 cromivo"
+    "0|-style fusion --version|^cromivo $CROMIVO_VERSION\$"
+    "0|--version --help|^cromivo $CROMIVO_VERSION\$"
+    "0|--help --version|^Uso: cromivo"
+    "1|--versione|"
+    "1|-version|"
+  )
+  local entry args pattern
+  for entry in "${cases[@]}"; do
+    IFS='|' read -r -a fields <<<"$entry"
+    local want=${fields[0]}
+    args=${fields[1]}
+    status=0
+    # shellcheck disable=SC2086 # the arguments are split as a shell would
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR "$program" $args 2>"$errors") ||
+      status=$?
+    err=$(cat "$errors")
+    [ "$status" -eq "$want" ] || { fail "cromivo $args: status $status, expected $want"; continue; }
+    if [ "$want" -eq 0 ]; then
+      [ -z "$err" ] || fail "cromivo $args printed on stderr: $err"
+      for pattern in "${fields[@]:2}"; do
+        printf '%s\n' "$out" | grep -q -e "$pattern" || fail "cromivo $args: no line matches '$pattern' in: $out"
+      done
+    else
+      # An ignored argument leaves the game to start, which needs a display.
+      [ -z "$out" ] || fail "cromivo $args printed on stdout: $out"
+      [ "$err" = "cromivo: cannot open display: DISPLAY is not set" ] ||
+        fail "cromivo $args, with no display: '$err'"
+    fi
+  done
+  rm -f "$errors"
+
+  # The version is one line, and the help short enough to read at once.
+  [ "$("$program" --version | wc -l)" -eq 1 ] || fail "--version prints more than one line"
+  [ "$("$program" --help | wc -l)" -le 20 ] || fail "--help is longer than 20 lines"
+
+  # An answer that cannot be written is an error, said on stderr.
+  status=0
+  err=$("$program" --version 2>&1 >/dev/full) || status=$?
+  [ "$status" -eq 1 ] || fail "--version into a full device: status $status, expected 1"
+  [ -n "$err" ] || fail "--version into a full device says nothing"
 }
 
 check_wayland() {
@@ -273,39 +370,20 @@ check_wayland() {
   [ -z "$other" ] || fail "the game printed on Wayland: $other"
 }
 
+# The Debian package, built as `make package` builds it, from a copy of the
+# source tree: its contents and lintian's verdict.
 check_package() {
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
+  # shellcheck source=deb_checks.sh
+  . "$CROMIVO_SOURCE_DIR/tests/desktop/deb_checks.sh"
 
-  cpack -G DEB --config "$CROMIVO_BUILD_DIR/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
-    { cat "$work/cpack.log"; fail "cpack -G DEB fails"; return; }
-
-  local deb arch
-  arch=$(dpkg --print-architecture)
-  deb=$work/cromivo_${CROMIVO_VERSION}_$arch.deb
-  [ -f "$deb" ] || { ls "$work"; fail "no cromivo_${CROMIVO_VERSION}_$arch.deb"; return; }
-
-  # The dependencies come from the libraries the binary links, plus the
-  # fonts that stand in for the window's own.
-  local depends
-  depends=$(dpkg-deb -f "$deb" Depends)
-  echo "Depends: $depends"
-  for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-liberation2; do
-    printf '%s\n' "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qx "$needed" ||
-      fail "Depends lacks $needed"
-  done
-
-  # Package managers show the description as it stands.
-  local long_lines
-  long_lines=$(dpkg-deb -f "$deb" Description | awk 'length > 80')
-  [ -z "$long_lines" ] || fail "description lines over 80 columns: $long_lines"
-
-  # The package holds the same files as the install, under /usr.
-  mkdir "$work/root"
-  dpkg-deb -x "$deb" "$work/root"
-  local listed
-  listed=$(tree_files "$work/root")
-  [ "$listed" = "$(expected_files | sed 's|^|usr/|')" ] || fail "package contents differ: $listed"
+  local version=$CROMIVO_VERSION deb
+  bash "$CROMIVO_SOURCE_DIR/packaging/build-deb.sh" "$work/out" >"$work/build.log" 2>&1 ||
+    { tail -n 40 "$work/build.log"; fail "the package does not build"; return; }
+  deb=$work/out/cromivo_${version}_$(dpkg --print-architecture).deb
+  check_deb_contents "$deb" "$CROMIVO_SOURCE_DIR" "$work"
+  check_lintian "$work/out/cromivo_${version}_$(dpkg --print-architecture).changes"
 }
 
 case $case_name in
@@ -313,9 +391,12 @@ case $case_name in
   entry) check_entry ;;
   metainfo) check_metainfo ;;
   files) check_files ;;
+  licence) check_licence ;;
   man_page) check_man_page ;;
   pass_phrase) check_pass_phrase ;;
   starts) check_starts ;;
+  quiet_start) check_quiet_start ;;
+  options) check_options ;;
   package) check_package ;;
   *) echo "unknown case '$case_name'"; exit 2 ;;
 esac

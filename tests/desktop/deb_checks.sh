@@ -1,0 +1,121 @@
+# Checks of the Debian packages that packaging/build-deb.sh writes, shared by
+# the package test of `make test` (desktop_checks.sh) and by the package
+# check (package_check.sh). Sourced; each check calls the caller's `fail`
+# once for every fault it finds.
+
+# The files of the binary package, sorted.
+deb_expected_files() {
+  LC_ALL=C sort <<'LIST'
+usr/games/cromivo
+usr/share/applications/cromivo.desktop
+usr/share/doc/cromivo/changelog.gz
+usr/share/doc/cromivo/copyright
+usr/share/icons/hicolor/16x16/apps/cromivo.png
+usr/share/icons/hicolor/32x32/apps/cromivo.png
+usr/share/man/man6/cromivo.6.gz
+usr/share/metainfo/it.cromivo.cromivo.metainfo.xml
+LIST
+}
+
+# What the binary package holds and says about itself.
+#   check_deb_contents DEB SOURCE_DIR WORK
+# WORK is an empty folder to unpack into.
+check_deb_contents() {
+  local deb=$1 source=$2 root=$3/root
+  local version date
+  version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
+  date=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Timestamp)
+
+  local field wanted
+  for field in Package:cromivo Version:"$version" Section:games Architecture:"$(dpkg --print-architecture)"; do
+    wanted=${field#*:}
+    [ "$(dpkg-deb -f "$deb" "${field%%:*}")" = "$wanted" ] ||
+      fail "${field%%:*} is '$(dpkg-deb -f "$deb" "${field%%:*}")', expected '$wanted'"
+  done
+  dpkg-deb -f "$deb" Maintainer | grep -q '^Cromivo ' || fail "Maintainer does not name the project: $(dpkg-deb -f "$deb" Maintainer)"
+
+  # The libraries the program links, found by dh_shlibdeps, then what no
+  # library brings in: the platform plugin that reaches the display, and
+  # the fonts that stand in for the window's own.
+  local depends needed
+  depends=$(dpkg-deb -f "$deb" Depends)
+  echo "Depends: $depends"
+  for needed in libqt6widgets6 libqt6gui6 libqt6core6 libfontconfig1 libc6 qt6-qpa-plugins fonts-liberation2; do
+    printf '%s\n' "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qx "$needed" ||
+      fail "Depends lacks $needed"
+  done
+
+  # Package managers show the description as it stands.
+  local long_lines
+  long_lines=$(dpkg-deb -f "$deb" Description | awk 'length > 80')
+  [ -z "$long_lines" ] || fail "description lines over 80 columns: $long_lines"
+
+  mkdir -p "$root"
+  dpkg-deb -x "$deb" "$root"
+  local listed missing extra
+  listed=$(cd "$root" && find . \( -type f -o -type l \) | sed 's|^\./||' | LC_ALL=C sort)
+  missing=$(LC_ALL=C comm -23 <(deb_expected_files) <(printf '%s\n' "$listed"))
+  extra=$(LC_ALL=C comm -13 <(deb_expected_files) <(printf '%s\n' "$listed"))
+  [ -z "$missing" ] || fail "not in the package: $missing"
+  [ -z "$extra" ] || fail "in the package but not expected: $extra"
+
+  # Every file and folder carries the changelog's date, none the build's.
+  local newer
+  newer=$(cd "$root" && find . -newermt "@$date" | head -n 3)
+  [ -z "$newer" ] || fail "dated after the changelog entry: $newer"
+
+  local program=$root/usr/games/cromivo
+  if [ -f "$program" ]; then
+    file -b "$program" | grep -q '^ELF .*, stripped' || fail "usr/games/cromivo is not a stripped ELF program: $(file -b "$program")"
+    ! readelf -d "$program" | grep -qE '\((RPATH|RUNPATH)\)' || fail "usr/games/cromivo carries a library search path"
+    local answer
+    answer=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version 2>&1) || fail "the packaged program's --version fails"
+    [ "$answer" = "cromivo $version" ] || fail "the packaged program's --version says '$answer', the package is $version"
+  fi
+
+  # The launcher finds the program by name on a user's PATH, which holds
+  # /usr/games.
+  local desktop=$root/usr/share/applications/cromivo.desktop exec
+  if [ -f "$desktop" ]; then
+    exec=$(sed -n 's/^Exec=//p' "$desktop" | head -n 1)
+    [ -x "$root/usr/games/$exec" ] || fail "the desktop entry's Exec '$exec' is not a program in /usr/games"
+  fi
+
+  local page=$root/usr/share/man/man6/cromivo.6.gz out
+  if [ -f "$page" ]; then
+    gzip -t "$page" || fail "the manual page is not a valid gzip file"
+    out=$(zcat "$page" | LC_ALL=C.UTF-8 groff -man -ww -z -Tutf8 2>&1) || fail "groff fails on the packaged manual page"
+    [ -z "$out" ] || fail "groff warns on the packaged manual page: $out"
+    zcat "$page" | grep -q 'cromivo '"$version" || fail "the manual page does not give version $version"
+  fi
+
+  local changelog=$root/usr/share/doc/cromivo/changelog.gz
+  if [ -f "$changelog" ]; then
+    cmp -s <(zcat "$changelog") "$source/debian/changelog" || fail "changelog.gz is not debian/changelog"
+  fi
+  local copyright=$root/usr/share/doc/cromivo/copyright
+  if [ -f "$copyright" ]; then
+    cmp -s "$copyright" "$source/debian/copyright" || fail "the copyright file is not debian/copyright"
+  fi
+}
+
+# Lintian on the packages a .changes file lists (the source, the game and its
+# debugging symbols): no error and no warning. The info and pedantic tags
+# left are printed.
+#   check_lintian CHANGES
+check_lintian() {
+  local out status=0
+  out=$(lintian --display-info --pedantic --display-experimental --fail-on none "$1" 2>&1) || status=$?
+  [ "$status" -eq 0 ] || fail "lintian fails to run (status $status): $out"
+  # As root, lintian also says that it had rather not run as root.
+  out=$(printf '%s\n' "$out" | grep -v -e '^running with root privileges is not recommended!$' -e '^$' || true)
+  if [ -n "$out" ]; then
+    echo "lintian says:"
+    printf '%s\n' "$out"
+  else
+    echo "lintian says nothing"
+  fi
+  local bad
+  bad=$(printf '%s\n' "$out" | grep -E '^[EW]: ' || true)
+  [ -z "$bad" ] || fail "lintian errors or warnings: $bad"
+}
