@@ -48,6 +48,16 @@ void reportNameChange(QAccessibleInterface* face)
                     face->text(QAccessible::Name));
 }
 
+void reportSameName(QAccessibleInterface* face)
+{
+    if (!face || !QAccessible::isActive())
+        return;
+    const QDBusConnection bus(kBridgeConnection);
+    if (bus.isConnected())
+        sendObjectEvent(bus, face, QStringLiteral("PropertyChange"), QStringLiteral("accessible-name"), 0, QString());
+    reportNameChange(face);
+}
+
 void reportFocusLost(QAccessibleInterface* face)
 {
     if (!face || !QAccessible::isActive())

@@ -15,6 +15,13 @@ namespace rt {
 // elsewhere it is Qt's own name-change event.
 void reportNameChange(QAccessibleInterface* face);
 
+// Has a screen reader with the object in focus speak its name again, though
+// it has not changed. Orca 43 speaks a name change only when the name
+// differs from the last one it was told of; so where the bridge is
+// connected, the name is reported cleared, which Orca does not speak, and
+// then as it is. Elsewhere it is Qt's own name-change event.
+void reportSameName(QAccessibleInterface* face);
+
 // Tells assistive tools, once more, that an object no longer has the focus.
 //
 // Orca 43 drops a focus event when a newer one for another object follows

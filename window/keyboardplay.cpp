@@ -40,14 +40,25 @@ bool KeyboardPlay::handleKey(QObject* receiver, QKeyEvent* event)
     case Qt::Key_1:
     case Qt::Key_2:
     case Qt::Key_3:
-    case Qt::Key_4:
+    case Qt::Key_4: {
+        const bool slotHadFocus = hasAccessibleFocus(m_slot);
         takeFocus();
-        paintSlot(key - Qt::Key_0);
+        paintSlot(key - Qt::Key_0, slotHadFocus);
         return true;
+    }
     default:
         return false;
     }
 }
+
+bool KeyboardPlay::hasAccessibleFocus(int slot) const
+{
+    return m_shown && m_focusedRow == 0 && slot == m_slot && !controlFocused();
+}
+
+int KeyboardPlay::focusedRow() const { return controlFocused() ? 0 : m_focusedRow; }
+
+bool KeyboardPlay::controlFocused() const { return m_window.focusWidget() != nullptr; }
 
 void KeyboardPlay::takeFocus()
 {
@@ -55,8 +66,13 @@ void KeyboardPlay::takeFocus()
     // focus, so that Enter presses the default button, as it does after a
     // click on VERIFICA, and the keyboard and assistive tools agree on
     // where the focus is. Tab starts the tab order afresh.
-    if (QWidget* focused = m_window.focusWidget())
-        focused->clearFocus();
+    QWidget* focused = m_window.focusWidget();
+    if (!focused)
+        return;
+    focused->clearFocus();
+    // Qt tells of a control losing the focus with a focus event for it;
+    // assistive tools hear that it lost it.
+    rt::reportFocusLost(QAccessible::queryAccessibleInterface(focused));
 }
 
 void KeyboardPlay::rowPrepared(int row)
@@ -65,9 +81,12 @@ void KeyboardPlay::rowPrepared(int row)
     m_slot = 1;
     m_window.update(frame());
     // A screen reader hears the row just checked, with its score: its item
-    // on the board takes the accessible focus until the next key.
+    // on the board takes the accessible focus until the next key, and no
+    // control keeps the keyboard focus (Enter may have come from the check
+    // box or the board).
     if (!m_shown || row <= 1)
         return;
+    takeFocus();
     if (QAccessibleInterface* item = checkedRowFace(m_window, row - 1)) {
         m_focusedRow = row - 1;
         QAccessibleEvent event(item, QAccessible::Focus);
@@ -102,24 +121,28 @@ void KeyboardPlay::moveTo(int slot)
     focusSlot();
 }
 
-void KeyboardPlay::paintSlot(int colour)
+void KeyboardPlay::paintSlot(int colour, bool slotHadFocus)
 {
     // A screen reader hears the slot just painted, with its colour, before
-    // the cursor moves on: a slot in focus reports its new name, one that
-    // was not (at the start of a row) takes the focus with it.
-    const bool wasFocused = hasAccessibleFocus(m_slot);
+    // the cursor moves on. A slot in focus reports its new name; one that
+    // was not in focus (at the start of a row, or after Tab) takes the
+    // focus with it, and the report that it lost it again, after the next
+    // slot took it, keeps Orca from passing over it.
     m_shown = true;
     rt::Image& slot = m_window.ImgOggetto(m_slot);
+    QAccessibleInterface* face = QAccessible::isActive() ? QAccessible::queryAccessibleInterface(&slot) : nullptr;
+    const QString nameBefore = face ? face->text(QAccessible::Name) : QString();
     slot.raiseDragDrop(m_window.ImgColore(colour), QRectF(slot.rect()).center());
     // A drop may end the program; nothing more then.
     if (m_window.runtime().hasEnded())
         return;
-    rt::Image* painted = &slot;
-    if (!wasFocused)
+    if (!slotHadFocus)
         focusSlot();
+    else if (face && face->text(QAccessible::Name) == nameBefore)
+        rt::reportSameName(face); // the same colour again: no name changed
     moveTo(m_slot == 5 ? 1 : m_slot + 1);
-    if (!wasFocused)
-        rt::reportFocusLost(QAccessible::queryAccessibleInterface(painted));
+    if (!slotHadFocus && face)
+        rt::reportFocusLost(face);
 }
 
 void KeyboardPlay::focusSlot()

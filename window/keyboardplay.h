@@ -22,9 +22,10 @@ class Form1Window;
 //
 // The cursor shows as a dotted frame around its slot once the player has
 // used one of its keys in this game, so a game played with the mouse looks
-// as it always did. From then on its slot is also the accessible focus, but
-// at the start of a row, when the board's item of the row just checked is,
-// so that a screen reader reads the new row and its score.
+// as it always did. A key of the cursor takes the keyboard focus from any
+// control. While no control has it, the cursor's slot is the accessible
+// focus, but at the start of a row, when the board's item of the row just
+// checked is, so that a screen reader reads the new row and its score.
 class KeyboardPlay
 {
 public:
@@ -40,16 +41,18 @@ public:
     void rowPrepared(int row);
     // Draws the cursor on the form's surface, when it shows.
     void paint(QPainter& painter) const;
-    // Whether the slot is the accessible focus; the checked row that is,
-    // or 0.
-    bool hasAccessibleFocus(int slot) const { return m_shown && m_focusedRow == 0 && slot == m_slot; }
-    int focusedRow() const { return m_focusedRow; }
+    // Whether the slot is the accessible focus.
+    bool hasAccessibleFocus(int slot) const;
+    // The checked row whose board item is the accessible focus, or 0.
+    int focusedRow() const;
 
 private:
     QRect frame() const;
+    // Whether a control of the window has the keyboard focus.
+    bool controlFocused() const;
     void takeFocus();
     void moveTo(int slot);
-    void paintSlot(int colour);
+    void paintSlot(int colour, bool slotHadFocus);
     void focusSlot();
 
     Form1Window& m_window;

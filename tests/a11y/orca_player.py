@@ -3,13 +3,14 @@
 
 Keys go in as a keyboard types them, and the only thing read back is what
 Orca says. First the player falls into what was once a trap: a wrong pass
-phrase in the cheat box, CHEAT pressed and its answer closed, so that the
-focus is back on CHEAT; from there the cursor keys are used, and Enter must
-check the row, not press CHEAT again. Then every colour key must be heard
-at once: the slot just painted with its colour, before anything else, and
-after it the slot the cursor moved to. Each row's score is read from what
-Orca says after Enter, and only codes that agree with every score are
-played, until Orca reads out the verdict of a win.
+phrase in the cheat box, CHEAT pressed with Space and its answer closed, so
+that the focus is back on CHEAT; from there the cursor keys are used, and
+Enter must check the row, not press CHEAT again. Every colour key must be
+heard at once: the slot just painted with its colour, before anything else,
+and after it the slot the cursor moved to; also after Tab has put the focus
+on a control, and when a slot gets the colour it already has. Each row's
+score is read from what Orca says after Enter, and only codes that agree
+with every score are played, until Orca reads out the verdict of a win.
 
 Run by run_with_bus.sh --orca: ORCA_SPEECH is the file where each utterance
 arrives as a line; GAME_PID and GAME_WINDOW name the game.
@@ -158,20 +159,34 @@ def fall_into_the_old_trap(ear, window, pid):
     refocus(window, pid, before)
     say("the focus is back on CHEAT; now the cursor keys")
     press(ear, "Right", "slot 2", says("Casella 2: vuota"))
+
+
+def colour_key(ear, colour, slot):
+    """A colour key on the cursor's slot: Orca must say that slot with its
+    colour before anything else, and then the slot the cursor moved to."""
+    nxt = slot % 5 + 1
+    said = press(ear, str(colour), "slot %d's colour and then slot %d" % (slot, nxt),
+                 lambda s: any((slot_said(u) or (0,))[0] == nxt for u in s))
+    if slot_said(said[0]) != (slot, COLOURS[colour]):
+        fail("after the key %d on slot %d Orca first said '%s', not 'Casella %d: %s'"
+             % (colour, slot, said[0], slot, COLOURS[colour]))
+
+
+def paint_after_tab_and_again(ear):
+    """A colour key after Tab has moved the focus to a control, and the
+    same colour once more on the same slot: both are heard."""
+    press(ear, "Tab", "the first control", says("Separatore"))
+    colour_key(ear, 3, 2)
+    press(ear, "Left", "slot 2", says("Casella 2: blu"))
+    colour_key(ear, 3, 2)
+    press(ear, "Left", "slot 2", says("Casella 2: blu"))
     press(ear, "Left", "slot 1", says("Casella 1: vuota"))
 
 
 def type_guess(ear, guess):
-    """Types a row with the colour keys from slot 1, and checks what is heard
-    after each: the painted slot and its colour first, then the cursor's
-    new slot."""
+    """Types a row with the colour keys from slot 1."""
     for slot, colour in enumerate(guess, start=1):
-        nxt = slot % 5 + 1
-        said = press(ear, str(colour), "slot %d's colour and then slot %d" % (slot, nxt),
-                     lambda s, nxt=nxt: any((slot_said(u) or (0,))[0] == nxt for u in s))
-        if slot_said(said[0]) != (slot, COLOURS[colour]):
-            fail("after the key %d on slot %d Orca first said '%s', not 'Casella %d: %s'"
-                 % (colour, slot, said[0], slot, COLOURS[colour]))
+        colour_key(ear, colour, slot)
 
 
 def main():
@@ -183,6 +198,7 @@ def main():
     ear = Ear(os.environ["ORCA_SPEECH"])
 
     fall_into_the_old_trap(ear, window, pid)
+    paint_after_tab_and_again(ear)
     candidates = all_codes()
     for attempt in range(1, 26):
         guess = rng.choice(candidates)

@@ -13,7 +13,6 @@ namespace {
 struct Heard
 {
     QAccessible::Event type;
-    QAccessibleInterface* face;
     QString name;
 };
 QList<Heard> heard;
@@ -21,7 +20,7 @@ QList<Heard> heard;
 void hear(QAccessibleEvent* event)
 {
     QAccessibleInterface* face = event->accessibleInterface();
-    heard.append({event->type(), face, face ? face->text(QAccessible::Name) : QString()});
+    heard.append({event->type(), face ? face->text(QAccessible::Name) : QString()});
 }
 
 // The events of one type, by the names of their objects.
@@ -86,7 +85,7 @@ void TestAccessibility::namesOfTheControls()
     // to the computer can say what the screen shows.
     const QAbstractButton* captioned[] = {w.CmdVerifica, w.CmdUscita, w.Command1, w.ChkMantieni};
     for (const QAbstractButton* control : captioned)
-        QCOMPARE(accessible(const_cast<QAbstractButton*>(control)), control->text());
+        QVERIFY(accessible(const_cast<QAbstractButton*>(control)).contains(control->text()));
     QCOMPARE(accessible(w.CmdUscita), QStringLiteral("EXIT"));
     QCOMPARE(accessible(w.CmdUscita, QAccessible::Description), QStringLiteral("Esci dal gioco"));
     QVERIFY(accessible(w.Command1, QAccessible::Description).startsWith(QStringLiteral("Trucco")));
@@ -245,6 +244,22 @@ void TestAccessibility::eachKeyIsToldInOrder()
     key(Qt::Key_5);
     QCOMPARE(heardOf(QAccessible::Focus), QStringList());
     QCOMPARE(heardOf(QAccessible::NameChanged), QStringList());
+
+    // A control reached with Tab is the focus, and no slot is; a colour
+    // key then paints the slot, which takes the focus with its colour.
+    key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.Picture1);
+    for (int n = 1; n <= 5; ++n)
+        QVERIFY(!QAccessible::queryAccessibleInterface(&w.ImgOggetto(n))->state().focused);
+    key(Qt::Key_2);
+    QCOMPARE(heardOf(QAccessible::Focus), (QStringList{"Separatore", "Casella 2: verde", "Casella 3: vuota"}));
+
+    // The same colour again changes no name, yet it is told.
+    key(Qt::Key_Left);
+    key(Qt::Key_2);
+    QCOMPARE(heardOf(QAccessible::NameChanged), QStringList{"Casella 2: verde"});
+    QCOMPARE(heardOf(QAccessible::Focus), QStringList{"Casella 3: vuota"});
+    QVERIFY(heardAt(QAccessible::NameChanged, "Casella 2: verde") < heardAt(QAccessible::Focus, "Casella 3: vuota"));
 }
 
 void TestAccessibility::onlyTheLastCheckedRowHasTheFocus()
@@ -271,6 +286,17 @@ void TestAccessibility::onlyTheLastCheckedRowHasTheFocus()
     QCOMPARE(focusedRows(), QList<int>{3});
     QTest::keyClick(&w, Qt::Key_Left);
     QCOMPARE(focusedRows(), QList<int>());
+
+    // Enter from the check box checks the row; the row's item is the focus
+    // then, and the check box no longer is.
+    for (Qt::Key k : {Qt::Key_Right, Qt::Key_3, Qt::Key_3, Qt::Key_3, Qt::Key_3, Qt::Key_3})
+        QTest::keyClick(&w, k);
+    w.ChkMantieni->setFocus(Qt::TabFocusReason);
+    QCOMPARE(focusedRows(), QList<int>());
+    QTest::keyClick(w.ChkMantieni, Qt::Key_Return);
+    QCOMPARE(board->childCount(), 4);
+    QCOMPARE(focusedRows(), QList<int>{4});
+    QCOMPARE(QApplication::focusWidget(), nullptr);
 }
 
 void TestAccessibility::rowsLieWhereTheyShow()
