@@ -6,9 +6,9 @@
 
 namespace game {
 
-Program::Program(const char* programPath, CheatSettings cheat, const StepDone& stepDone)
+Program::Program(const char* programPath, CheatSettings cheat, const StepDone& stepDone, rt::StartFonts fonts)
     // The pictures are decoded beside the rest of the start.
-    : m_toolkit(programPath, [] { window::Pictures::preload(); })
+    : m_toolkit(programPath, [] { window::Pictures::preload(); }, fonts)
 {
     const auto done = [&](const char* step) {
         if (stepDone)

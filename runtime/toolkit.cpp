@@ -83,18 +83,21 @@ void releaseMessages()
 
 } // namespace
 
-Toolkit::Toolkit(const char* programPath, const std::function<void()>& beside)
+Toolkit::Toolkit(const char* programPath, const std::function<void()>& beside, StartFonts fonts)
     : m_argv{const_cast<char*>(programPath), nullptr}
 {
-    // Loading the font configuration needs no Qt at all: it runs beside the
+    // Gathering the window's fonts needs no Qt at all: it runs beside the
     // application object's start.
-    preloadFontConfiguration();
+    if (fonts == StartFonts::Window)
+        prepareWindowFonts();
     QGuiApplication::setDesktopSettingsAware(false);
     previousHandler = qInstallMessageHandler(holdMessage);
     m_app = std::make_unique<QApplication>(m_argc, m_argv);
     releaseMessages();
     if (beside)
         beside();
+    // Before the first text: the toolkit reads its fonts from fontconfig then.
+    useStartFonts(fonts);
     QApplication::setApplicationName(kApplicationTitle);
     // Lets desktops match the window to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("cromivo"));

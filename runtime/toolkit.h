@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/fonts.h"
+
 #include <QApplication>
 
 #include <functional>
@@ -20,8 +22,10 @@ class Toolkit
 {
 public:
     // beside runs as soon as the application object exists, before the rest
-    // of the set-up: work to start on a thread of its own.
-    explicit Toolkit(const char* programPath, const std::function<void()>& beside = {});
+    // of the set-up: work to start on a thread of its own. fonts says which
+    // fonts the toolkit starts with (see fonts.h).
+    explicit Toolkit(const char* programPath, const std::function<void()>& beside = {},
+                     StartFonts fonts = StartFonts::Window);
     ~Toolkit();
     Toolkit(const Toolkit&) = delete;
     Toolkit& operator=(const Toolkit&) = delete;
