@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace rt {
 
@@ -18,6 +19,12 @@ namespace rt {
 // names one (QT_QPA_PLATFORMTHEME): the window draws none of it, and under
 // GNOME loading GTK would double the start. When no display can be reached,
 // the program prints one line naming the display and ends with status 1.
+//
+// The accessibility bridge talks over the session bus. The toolkit connects
+// to the bus on a thread of its own while the window is being made, so that
+// the bridge finds it ready. Where there is no session bus, none is started
+// (libdbus would start one for the display, to outlive the program), and
+// the bridge stays off.
 class Toolkit
 {
 public:
@@ -37,6 +44,7 @@ private:
     int m_argc = 1;
     char* m_argv[2];
     std::unique_ptr<QApplication> m_app;
+    std::thread m_bus;
 };
 
 } // namespace rt
