@@ -103,7 +103,7 @@ void startNoSessionBus()
 
 } // namespace
 
-Toolkit::Toolkit(const char* programPath, const std::function<void()>& beside, StartFonts fonts)
+Toolkit::Toolkit(const char* programPath, StartFonts fonts)
     : m_argv{const_cast<char*>(programPath), nullptr}
 {
     // Gathering the window's fonts needs no Qt at all: it runs beside the
@@ -117,8 +117,6 @@ Toolkit::Toolkit(const char* programPath, const std::function<void()>& beside, S
     releaseMessages();
     // The bridge asks for the bus at the first property a control sets.
     m_bus = std::thread([] { QDBusConnection::sessionBus(); });
-    if (beside)
-        beside();
     // Before the first text: the toolkit reads its fonts from fontconfig then.
     useStartFonts(fonts);
     QApplication::setApplicationName(kApplicationTitle);

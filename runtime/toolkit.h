@@ -4,7 +4,6 @@
 
 #include <QApplication>
 
-#include <functional>
 #include <memory>
 #include <thread>
 
@@ -28,11 +27,8 @@ namespace rt {
 class Toolkit
 {
 public:
-    // beside runs as soon as the application object exists, before the rest
-    // of the set-up: work to start on a thread of its own. fonts says which
-    // fonts the toolkit starts with (see fonts.h).
-    explicit Toolkit(const char* programPath, const std::function<void()>& beside = {},
-                     StartFonts fonts = StartFonts::Window);
+    // fonts says which fonts the toolkit starts with (see fonts.h).
+    explicit Toolkit(const char* programPath, StartFonts fonts = StartFonts::Window);
     ~Toolkit();
     Toolkit(const Toolkit&) = delete;
     Toolkit& operator=(const Toolkit&) = delete;
