@@ -54,7 +54,24 @@ WindowFonts gather()
     WindowFonts fonts;
     // The system's configuration, every rule of it (hinting, antialiasing,
     // the user's own settings), with the fonts narrowed to the families.
-    FcConfig* config = FcInitLoadConfig();
+    // FcInitLoadConfig() would also read every configuration file that is
+    // available but not in use, for their descriptions alone.
+    FcConfig* config = FcConfigCreate();
+    FcStrList* cacheDirs = nullptr;
+    if (config && FcConfigParseAndLoad(config, nullptr, FcTrue)) {
+        cacheDirs = FcConfigGetCacheDirs(config);
+        if (!cacheDirs || !FcStrListNext(cacheDirs)) {
+            // A configuration without a cache folder, which FcInitLoadConfig()
+            // would mend.
+            FcConfigDestroy(std::exchange(config, nullptr));
+        }
+        if (cacheDirs)
+            FcStrListDone(cacheDirs);
+    } else if (config) {
+        FcConfigDestroy(std::exchange(config, nullptr));
+    }
+    if (!config)
+        config = FcInitLoadConfig();
     if (!config)
         return fonts;
     QByteArray select = "<fontconfig><selectfont><acceptfont>";
