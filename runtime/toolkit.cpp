@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QDBusConnection>
+#include <QThread>
 
 #include <cstdio>
 #include <cstdlib>
@@ -106,17 +107,20 @@ void startNoSessionBus()
 Toolkit::Toolkit(const char* programPath, StartFonts fonts)
     : m_argv{const_cast<char*>(programPath), nullptr}
 {
-    // Gathering the window's fonts needs no Qt at all: it runs beside the
-    // application object's start.
     startNoSessionBus();
+    // Gathering the window's fonts needs no Qt at all, and connecting to the
+    // session bus needs no application object: both run beside its start.
+    // The accessibility bridge asks for the bus at the first property a
+    // control sets. Qt takes the first thread that asks it anything for the
+    // main thread, so this one asks first.
     if (fonts == StartFonts::Window)
         prepareWindowFonts();
+    QThread::currentThread();
+    m_bus = std::thread([] { QDBusConnection::sessionBus(); });
     QGuiApplication::setDesktopSettingsAware(false);
     previousHandler = qInstallMessageHandler(holdMessage);
     m_app = std::make_unique<QApplication>(m_argc, m_argv);
     releaseMessages();
-    // The bridge asks for the bus at the first property a control sets.
-    m_bus = std::thread([] { QDBusConnection::sessionBus(); });
     // Before the first text: the toolkit reads its fonts from fontconfig then.
     useStartFonts(fonts);
     QApplication::setApplicationName(kApplicationTitle);
