@@ -23,6 +23,9 @@ test=(
   at-spi2-core python3-pyatspi
   # the desktop tests: the installed tree, a Wayland compositor, the package
   desktop-file-utils appstream dpkg-dev file groff-base man-db qt6-wayland weston
+  # the start tests: fonts for Arabic and Chinese beside the window's own, and
+  # the session bus that libdbus would start for a display
+  fonts-dejavu-core fonts-wqy-microhei dbus-x11
 )
 package=(
   "${run[@]}"
