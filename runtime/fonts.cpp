@@ -119,6 +119,16 @@ std::thread gathering;
 WindowFonts gathered;
 bool systemFonts = false;
 
+// The characters are looked up until the program ends.
+struct ReleaseAtExit
+{
+    ~ReleaseAtExit()
+    {
+        if (gathered.drawn)
+            FcCharSetDestroy(gathered.drawn);
+    }
+} releaseAtExit;
+
 void takeSystemFonts()
 {
     if (systemFonts)
