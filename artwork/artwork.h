@@ -7,8 +7,10 @@
 // The window's pictures. The window decodes each picture once and shares it.
 namespace artwork {
 
-// The pictures built into the program, decoded without any image reader.
-// Each has the very pixels of the file at its resource path below.
+// The pictures built into the program: the background as the pixels the
+// toolkit decodes its file to, written at build time, and the icons from
+// their XPM sources, read without an image reader or plugin. Each has the
+// very pixels of the file at its resource path below.
 
 // Embossed paper, 799 x 546, opaque: the background of the window, the
 // keep-colours check box and the history board.

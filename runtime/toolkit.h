@@ -21,9 +21,9 @@ namespace rt {
 //
 // The accessibility bridge talks over the session bus. The toolkit connects
 // to the bus on a thread of its own while the application object starts, so
-// that the bridge finds it ready. Where there is no session bus, none is started
-// (libdbus would start one for the display, to outlive the program), and
-// the bridge stays off.
+// that the bridge finds it ready. Where there is no session bus, none is
+// started (libdbus would start one for the display, to outlive the
+// program), and the bridge stays off.
 class Toolkit
 {
 public:

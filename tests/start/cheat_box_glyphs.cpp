@@ -90,32 +90,45 @@ bool systemHas(char32_t c)
     return has;
 }
 
+// An Xvfb server on a display number nobody uses: it is ours once it takes
+// connections and its lock file names it, for another test may have taken
+// the same number a moment before.
 class Xvfb
 {
 public:
     Xvfb()
     {
-        int fds[2];
-        if (pipe(fds) != 0)
-            fail("no pipe");
-        m_pid = fork();
-        if (m_pid == 0) {
-            close(fds[0]);
-            freopen("/dev/null", "w", stdout);
-            freopen("/dev/null", "w", stderr);
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                   "-noreset", static_cast<char*>(nullptr));
-            _exit(127);
+        const int first = 100 + static_cast<int>(getpid() % 700);
+        for (int number = first; number < first + 60; ++number) {
+            const std::string n = std::to_string(number);
+            if (access(("/tmp/.X" + n + "-lock").c_str(), F_OK) == 0 ||
+                access(("/tmp/.X11-unix/X" + n).c_str(), F_OK) == 0)
+                continue;
+            m_pid = fork();
+            if (m_pid == 0) {
+                freopen("/dev/null", "w", stdout);
+                freopen("/dev/null", "w", stderr);
+                execlp("Xvfb", "Xvfb", (":" + n).c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                       "-noreset", static_cast<char*>(nullptr));
+                _exit(127);
+            }
+            g_xvfb = m_pid;
+            for (int tries = 0; tries < 250 && waitpid(m_pid, nullptr, WNOHANG) == 0; ++tries) {
+                if (Display* probe = XOpenDisplay((":" + n).c_str())) {
+                    XCloseDisplay(probe);
+                    if (lockOwner(n) == m_pid) {
+                        m_display = ":" + n;
+                        return;
+                    }
+                    break;
+                }
+                std::this_thread::sleep_for(20ms);
+            }
+            kill(m_pid, SIGTERM);
+            waitpid(m_pid, nullptr, 0);
+            g_xvfb = -1;
         }
-        close(fds[1]);
-        g_xvfb = m_pid;
-        char number[32] = {};
-        const ssize_t n = read(fds[0], number, sizeof number - 1);
-        close(fds[0]);
-        if (n <= 0)
-            fail("Xvfb did not start");
-        m_display = ":" + std::to_string(std::atoi(number));
+        fail("could not start Xvfb on any free display");
     }
     ~Xvfb()
     {
@@ -125,6 +138,17 @@ public:
     const std::string& display() const { return m_display; }
 
 private:
+    static pid_t lockOwner(const std::string& n)
+    {
+        char text[32] = {};
+        if (FILE* f = std::fopen(("/tmp/.X" + n + "-lock").c_str(), "r")) {
+            const std::size_t got = std::fread(text, 1, sizeof text - 1, f);
+            std::fclose(f);
+            text[got] = 0;
+        }
+        return static_cast<pid_t>(std::atoi(text));
+    }
+
     pid_t m_pid = -1;
     std::string m_display;
 };

@@ -68,6 +68,33 @@ def left_behind(known, wait=3.0):
         time.sleep(0.1)
 
 
+def start_xvfb():
+    """An Xvfb server on a display number nobody uses: ours once it takes
+    connections and its lock file names it, for another test may have taken
+    the same number a moment before."""
+    first = 100 + os.getpid() % 700
+    for number in range(first, first + 60):
+        if os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
+            continue
+        server = subprocess.Popen(["Xvfb", f":{number}", "-nolisten", "tcp", "-noreset", "-screen", "0",
+                                   "1024x768x24"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 5
+        while server.poll() is None and time.monotonic() < deadline:
+            probe = subprocess.run(["xdpyinfo", "-display", f":{number}"], capture_output=True)
+            if probe.returncode == 0:
+                try:
+                    with open(f"/tmp/.X{number}-lock") as lock:
+                        if int(lock.read().strip()) == server.pid:
+                            return server, str(number)
+                except (OSError, ValueError):
+                    pass
+                break
+            time.sleep(0.05)
+        server.terminate()
+        server.wait()
+    fail("could not start Xvfb on any free display")
+
+
 def main():
     game = sys.argv[1]
     if ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0:
@@ -78,15 +105,7 @@ def main():
     work = tempfile.mkdtemp()
     runtime_dir = os.path.join(work, "runtime")
     os.mkdir(runtime_dir, 0o700)
-    read, write = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-nolisten", "tcp", "-noreset",
-                             "-screen", "0", "1024x768x24"], pass_fds=[write],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as displayfd:
-        number = displayfd.readline().strip()
-    if not number:
-        fail("Xvfb did not start")
+    xvfb, number = start_xvfb()
     known = {xvfb.pid}
     # A desktop without a session bus: no address, no bus in the runtime
     # folder, and a home of its own for whatever libdbus writes there.
