@@ -60,7 +60,7 @@ if [ ${#peers[@]} -gt 0 ]; then
     fi
   done
   awk -v c="$(startTime cromivo 4)" -v cp="$(startTime cromivo 8)" -v p="$fastest" -v n="$fastestName" 'BEGIN {
-    printf "cromivo maps %.2f times as fast as the faster other game, %s (target: at least 2.90); painted %.1f ms against its map\n", p / c, n, cp }'
+    printf "cromivo maps %.2f times as fast as the faster other game, %s (target: at least 2.90); cromivo painted at %.1f ms, the other games timed to the map only\n", p / c, n, cp }'
 fi
 echo
 
