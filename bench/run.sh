@@ -20,12 +20,18 @@ display=90
 while [ -e /tmp/.X$display-lock ]; do display=$((display + 1)); done
 Xvfb :$display -screen 0 1024x768x24 -noreset -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-# A session bus of its own, as a desktop session has one: without it every
-# program's accessibility bridge tries to start one for the display.
+# A session bus of its own and the accessibility bus on it, running, as a
+# desktop session has them: without a bus every program's accessibility
+# bridge tries to start one for the display.
 work=$(mktemp -d)
+mkdir -m 700 "$work/runtime" "$work/runtime-without-bus"
 dbus-daemon --session --fork --address="unix:path=$work/bus" --print-pid=5 5>"$work/bus.pid"
-trap 'kill $xvfb $(cat "$work/bus.pid") 2>/dev/null || true; rm -rf "$work"' EXIT
-export DISPLAY=:$display DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus"
+export DISPLAY=:$display DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus" XDG_RUNTIME_DIR=$work/runtime
+# The accessibility bus is on the session bus only, as when the bus starts
+# it on demand; no screen reader is listening.
+env -u DISPLAY /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+a11y=$!
+trap 'kill $a11y 2>/dev/null; kill $xvfb $(cat "$work/bus.pid") 2>/dev/null || true; rm -rf "$work"' EXIT
 # The programs show on this server, whatever platform, theme or desktop the
 # caller's environment names; the event benchmark picks its own platform.
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE XDG_CURRENT_DESKTOP GTK_THEME
@@ -38,24 +44,39 @@ echo "(content: the background picture and the captions in their fonts, nothing 
 echo " the other games are timed to the map only, as one of them never stops painting)"
 peer_args=()
 for peer in "${peers[@]}"; do peer_args+=("$(basename "$peer")=$peer"); done
-start=$("$build/bench/start_bench" 15 "bare=$bare" "content=$content" "cromivo=$game" \
+start=$("$build/bench/start_bench" 31 "bare=$bare" "content=$content" "cromivo=$game" \
   ${peer_args[@]:+--mapped "${peer_args[@]}"} 2>/dev/null)
 echo "$start"
-mapped() { echo "$start" | awk -v n="$1" '$1 == "start" && $2 == n && $3 == "mapped" {print $4; exit}'; }
+# field 4 of a "mapped" line is the time to the map, field 8 to the paint
+startTime() { echo "$start" | awk -v n="$1" -v f="$2" '$1 == "start" && $2 == n && $3 == "mapped" {print $f; exit}'; }
+awk -v c="$(startTime cromivo 4)" -v b="$(startTime bare 4)" -v cp="$(startTime cromivo 8)" -v bp="$(startTime bare 8)" 'BEGIN {
+  printf "cromivo against the bare window: mapped x%.2f (target: at most 1.20), painted x%.2f\n", c / b, cp / bp }'
 if [ ${#peers[@]} -gt 0 ]; then
-  fastest=""
+  fastest="" fastestName=""
   for peer in "${peers[@]}"; do
-    m=$(mapped "$(basename "$peer")")
-    if [ -z "$fastest" ] || awk -v a="$m" -v b="$fastest" 'BEGIN {exit !(a < b)}'; then fastest=$m; fi
+    m=$(startTime "$(basename "$peer")" 4)
+    if [ -z "$fastest" ] || awk -v a="$m" -v b="$fastest" 'BEGIN {exit !(a < b)}'; then
+      fastest=$m fastestName=$(basename "$peer")
+    fi
   done
-  awk -v c="$(mapped cromivo)" -v p="$fastest" 'BEGIN {
-    printf "cromivo maps %.2f times as fast as the faster other game (target: at least 2.5)\n", p / c }'
+  awk -v c="$(startTime cromivo 4)" -v cp="$(startTime cromivo 8)" -v p="$fastest" -v n="$fastestName" 'BEGIN {
+    printf "cromivo maps %.2f times as fast as the faster other game, %s (target: at least 2.90); cromivo painted at %.1f ms, the other games timed to the map only\n", p / c, n, cp }'
 fi
+echo
+
+echo "## Start without a session bus, against the start with one"
+# Both go through env. Without a bus the game starts none for the display.
+nobus=$("$build/bench/start_bench" 31 "bus=env $game" \
+  "nobus=env -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR=$work/runtime-without-bus $game" 2>/dev/null)
+echo "$nobus"
+echo "$nobus" | awk '$2 == "nobus" && $3 == "mapped" {
+  gsub(/[x()]/, "", $6); gsub(/[x()]/, "", $10)
+  printf "without a bus: mapped x%s, painted x%s of the start with one (target: at most 1.00)\n", $6, $10 }'
 echo
 
 echo "## Start under GNOME: a dark GNOME desktop with Qt's GTK theme installed, against the plain start"
 # Both go through env, so that its own start weighs on both alike.
-gnome=$("$build/bench/start_bench" 15 "plain=env $game" \
+gnome=$("$build/bench/start_bench" 31 "plain=env $game" \
   "gnome=env XDG_CURRENT_DESKTOP=GNOME GTK_THEME=Adwaita:dark $game" 2>/dev/null)
 echo "$gnome"
 echo "$gnome" | awk '$2 == "gnome" && $3 == "mapped" {
@@ -121,7 +142,7 @@ done
 awk -v b="$bare_rss" -v c="$content_rss" -v s="$start_rss" -v r="$board_rss" -v g="$game_rss" 'BEGIN {
   printf "memory bare window               %6.1f MiB\n", b / 1024
   printf "memory content window            %6.1f MiB   (bare %+.1f MiB)\n", c / 1024, (c - b) / 1024
-  printf "memory cromivo at start          %6.1f MiB   (content %+.1f MiB)\n", s / 1024, (s - c) / 1024
+  printf "memory cromivo at start          %6.1f MiB   (content %+.1f MiB; bare %+.1f MiB, target: at most +8.0)\n", s / 1024, (s - c) / 1024, (s - b) / 1024
   printf "memory cromivo with 25 rows      %6.1f MiB   (content %+.1f MiB)\n", r / 1024, (r - c) / 1024
   printf "memory cromivo after 26 rows     %6.1f MiB   (content %+.1f MiB; target: at most +4.0)\n", g / 1024, (g - c) / 1024
   printf "  of which the last message box  %6.1f MiB\n", (g - r) / 1024

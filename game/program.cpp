@@ -1,14 +1,11 @@
 #include "game/program.h"
 
-#include "window/pictures.h"
-
 #include <QApplication>
 
 namespace game {
 
-Program::Program(const char* programPath, CheatSettings cheat, const StepDone& stepDone)
-    // The pictures are decoded beside the rest of the start.
-    : m_toolkit(programPath, [] { window::Pictures::preload(); })
+Program::Program(const char* programPath, CheatSettings cheat, const StepDone& stepDone, rt::StartFonts fonts)
+    : m_toolkit(programPath, fonts)
 {
     const auto done = [&](const char* step) {
         if (stepDone)

@@ -19,7 +19,9 @@ public:
     // Called after each step of the start with the step's name.
     using StepDone = std::function<void(const char* step)>;
 
-    Program(const char* programPath, CheatSettings cheat, const StepDone& stepDone = {});
+    // fonts: which fonts the toolkit starts with (see runtime/fonts.h).
+    Program(const char* programPath, CheatSettings cheat, const StepDone& stepDone = {},
+            rt::StartFonts fonts = rt::StartFonts::Window);
 
     Form1& form() { return *m_form; }
 

@@ -5,10 +5,14 @@
 #include "runtime/runtime.h"
 
 #include <QByteArray>
+#include <QDBusConnection>
+#include <QThread>
 
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace rt {
@@ -81,27 +85,55 @@ void releaseMessages()
         previousHandler(m.type, QMessageLogContext(nullptr, 0, nullptr, m.category), m.text);
 }
 
+// Without an address in DBUS_SESSION_BUS_ADDRESS, libdbus uses the bus of
+// the user's session in XDG_RUNTIME_DIR, and failing that starts a bus of
+// its own for the display, which outlives the program. The last step is
+// ruled out by an address that connects nowhere. Runs before any thread is
+// started: it changes the environment.
+void startNoSessionBus()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    const QByteArray runtimeDir = qgetenv("XDG_RUNTIME_DIR");
+    struct stat bus = {};
+    if (!runtimeDir.isEmpty() && stat((runtimeDir + "/bus").constData(), &bus) == 0 && S_ISSOCK(bus.st_mode)
+        && bus.st_uid == getuid())
+        return;
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
 } // namespace
 
-Toolkit::Toolkit(const char* programPath, const std::function<void()>& beside)
+Toolkit::Toolkit(const char* programPath, StartFonts fonts)
     : m_argv{const_cast<char*>(programPath), nullptr}
 {
-    // Loading the font configuration needs no Qt at all: it runs beside the
-    // application object's start.
-    preloadFontConfiguration();
+    startNoSessionBus();
+    // Gathering the window's fonts needs no Qt at all, and connecting to the
+    // session bus needs no application object: both run beside its start.
+    // The accessibility bridge asks for the bus at the first property a
+    // control sets. Qt takes the first thread that asks it anything for the
+    // main thread, so this one asks first.
+    if (fonts == StartFonts::Window)
+        prepareWindowFonts();
+    QThread::currentThread();
+    m_bus = std::thread([] { QDBusConnection::sessionBus(); });
     QGuiApplication::setDesktopSettingsAware(false);
     previousHandler = qInstallMessageHandler(holdMessage);
     m_app = std::make_unique<QApplication>(m_argc, m_argv);
     releaseMessages();
-    if (beside)
-        beside();
+    // Before the first text: the toolkit reads its fonts from fontconfig then.
+    useStartFonts(fonts);
     QApplication::setApplicationName(kApplicationTitle);
     // Lets desktops match the window to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("cromivo"));
     applyFixedLook();
 }
 
-Toolkit::~Toolkit() = default;
+Toolkit::~Toolkit()
+{
+    if (m_bus.joinable())
+        m_bus.join();
+}
 
 int Toolkit::exec() { return QApplication::exec(); }
 

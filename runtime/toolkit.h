@@ -1,9 +1,11 @@
 #pragma once
 
+#include "runtime/fonts.h"
+
 #include <QApplication>
 
-#include <functional>
 #include <memory>
+#include <thread>
 
 namespace rt {
 
@@ -16,12 +18,17 @@ namespace rt {
 // names one (QT_QPA_PLATFORMTHEME): the window draws none of it, and under
 // GNOME loading GTK would double the start. When no display can be reached,
 // the program prints one line naming the display and ends with status 1.
+//
+// The accessibility bridge talks over the session bus. The toolkit connects
+// to the bus on a thread of its own while the application object starts, so
+// that the bridge finds it ready. Where there is no session bus, none is
+// started (libdbus would start one for the display, to outlive the
+// program), and the bridge stays off.
 class Toolkit
 {
 public:
-    // beside runs as soon as the application object exists, before the rest
-    // of the set-up: work to start on a thread of its own.
-    explicit Toolkit(const char* programPath, const std::function<void()>& beside = {});
+    // fonts says which fonts the toolkit starts with (see fonts.h).
+    explicit Toolkit(const char* programPath, StartFonts fonts = StartFonts::Window);
     ~Toolkit();
     Toolkit(const Toolkit&) = delete;
     Toolkit& operator=(const Toolkit&) = delete;
@@ -33,6 +40,7 @@ private:
     int m_argc = 1;
     char* m_argv[2];
     std::unique_ptr<QApplication> m_app;
+    std::thread m_bus;
 };
 
 } // namespace rt

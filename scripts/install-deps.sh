@@ -31,6 +31,9 @@ test=(
   # the desktop tests: the installed tree, a Wayland compositor, the package
   desktop-file-utils appstream dpkg-dev file groff-base man-db qt6-wayland weston
   build-essential debhelper lintian
+  # the start tests: fonts for Arabic and Chinese beside the window's own, and
+  # the session bus that libdbus would start for a display
+  fonts-dejavu-core fonts-wqy-microhei dbus-x11
 )
 # The build dependencies in debian/control are in the run list.
 package=(

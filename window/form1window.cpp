@@ -139,7 +139,7 @@ void Form1Window::setControlProperties()
 
 void Form1Window::setPictures()
 {
-    // Decoded while the controls were made.
+    // Built into the program, made once and shared.
     const Pictures& pictures = Pictures::get();
     setPicture(pictures.background);
     setWindowIcon(pictures.windowIcon);

@@ -5,7 +5,7 @@
 
 namespace window {
 
-// The window's pictures, each decoded once and shared.
+// The window's pictures, each made once and shared.
 struct Pictures
 {
     QPixmap background;
@@ -14,12 +14,7 @@ struct Pictures
     QPixmap pointers[5]; // drag pointers 1..4, 32 x 32 (index 0 unused)
     QIcon windowIcon;
 
-    // Starts decoding the pictures on a thread of their own, so that the
-    // work runs beside the rest of the program's start. Call it once the
-    // application object exists.
-    static void preload();
-
-    // The pictures; waits for a preload under way, or decodes them now.
+    // The pictures, made at the first call; needs the application object.
     static const Pictures& get();
 };
 

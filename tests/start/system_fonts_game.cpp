@@ -1,0 +1,12 @@
+// The game as it would start with the system's whole font configuration
+// from the first text on: the reference that the cheat box's glyphs are
+// compared with.
+#include "cromivo_settings.h"
+#include "game/program.h"
+
+int main(int, char* argv[])
+{
+    game::Program program(argv[0], configuredCheatSettings(), {}, rt::StartFonts::System);
+    program.start();
+    return program.exec();
+}
