@@ -23,6 +23,7 @@ struct Settings
     std::string phrase;    // the cheat box's pass phrase and decoy word
     std::string decoy;
     std::string scenario;  // names the screenshot taken when a check fails
+    std::string reference; // another build of the game to compare it with
 };
 
 struct Rect

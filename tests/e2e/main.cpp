@@ -2,9 +2,11 @@
 //
 //   cromivo_e2e SCENARIO --program PATH --artwork DIR [--out DIR]
 //               [--phrase TEXT] [--decoy TEXT] [--seed N] [--events N] [--trace 1]
+//               [--reference PATH]
 //
 // SCENARIO is one of win, keys, lose, keep, cheat, escape, exit, close,
-// monkey, looks, enter, environment.
+// monkey, looks, enter, environment, glyphs (which compares the game with
+// the reference program).
 // Without --seed a fresh seed is drawn; it is printed either way, so that a
 // run can be replayed with it.
 
@@ -22,8 +24,9 @@ namespace {
 int usage(const std::string& why)
 {
     std::cerr << "cromivo_e2e: " << why
-              << "\nusage: cromivo_e2e win|keys|lose|keep|cheat|escape|exit|close|monkey|looks|enter|environment --program PATH --artwork DIR"
-                 " [--out DIR] [--phrase TEXT] [--decoy TEXT] [--seed N] [--events N]\n";
+              << "\nusage: cromivo_e2e win|keys|lose|keep|cheat|escape|exit|close|monkey|looks|enter|environment|glyphs"
+                 " --program PATH --artwork DIR [--out DIR] [--phrase TEXT] [--decoy TEXT] [--seed N] [--events N]"
+                 " [--reference PATH]\n";
     return 2;
 }
 
@@ -35,6 +38,7 @@ int main(int argc, char* argv[])
         {"win", playToWin},     {"lose", loseOnPurpose}, {"keep", keepColours},     {"cheat", cheat},
         {"escape", exitByEscape}, {"exit", exitByButton}, {"close", exitByClosing}, {"monkey", monkey},
         {"keys", playWithKeys},     {"looks", sameLookEverywhere}, {"enter", enterAfterClick}, {"environment", badEnvironments},
+        {"glyphs", cheatBoxGlyphs},
     };
     if (argc < 2 || !scenarios.count(argv[1]))
         return usage("no known scenario given");
@@ -73,6 +77,8 @@ int main(int argc, char* argv[])
             seed = std::stoull(value);
         else if (option == "--events")
             events = std::stol(value);
+        else if (option == "--reference")
+            settings.reference = value;
         else if (option == "--trace")
             trace = value == "1";
         else

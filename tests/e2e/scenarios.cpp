@@ -3,6 +3,7 @@
 #include "text.h"
 
 #include <X11/keysym.h>
+#include <fontconfig/fontconfig.h>
 
 #include <filesystem>
 #include <fstream>
@@ -478,6 +479,107 @@ void sameLookEverywhere(Context& c)
         const int status = game.awaitEndWithoutBox("the game to end on Esc");
         expect(status == 0, "on Esc the game ended with " + describeStatus(status));
     }
+}
+
+namespace {
+
+// Whether a font of the system's whole configuration draws the character.
+bool systemDraws(char32_t c)
+{
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    FcPattern* pattern = FcPatternCreate();
+    FcCharSet* chars = FcCharSetCreate();
+    FcCharSetAddChar(chars, c);
+    FcPatternAddCharSet(pattern, FC_CHARSET, chars);
+    FcObjectSet* family = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* fonts = FcFontList(config, pattern, family);
+    const bool draws = fonts && fonts->nfont > 0;
+    FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(family);
+    FcCharSetDestroy(chars);
+    FcPatternDestroy(pattern);
+    FcConfigDestroy(config);
+    return draws;
+}
+
+std::vector<char32_t> codePoints(const std::string& utf8)
+{
+    std::vector<char32_t> out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        const int length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? byte : byte & (0x3F >> (length - 1));
+        for (int k = 1; k < length; ++k)
+            c = c << 6 | (static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]) & 0x3F);
+        out.push_back(c);
+        i += static_cast<std::size_t>(length);
+    }
+    return out;
+}
+
+} // namespace
+
+void cheatBoxGlyphs(Context& c)
+{
+    expect(!c.settings.reference.empty(), "no --reference program to compare the game with");
+    struct Sample
+    {
+        std::string script, text; // short enough for the box
+    };
+    const std::vector<Sample> samples = {
+        {"Greek", "Καλημέρα"}, {"Cyrillic", "Привет"}, {"Hebrew", "שלום"},
+        {"Arabic", "مرحبا"},   {"Chinese", "你好世界"}, {"mixed", "aβд你مر"},
+    };
+    // The comparison means something only where the system draws them all.
+    for (const Sample& s : samples)
+        for (char32_t ch : codePoints(s.text))
+            expect(systemDraws(ch), "no font of the system draws the " + s.script +
+                                        " text: the test set-up installs fonts for it");
+
+    // The window as it shows once each text is typed into the cheat box and
+    // the focus has moved on (no caret), first of all with the box empty.
+    auto typeSamples = [&](const Settings& settings) {
+        Game game(c.x, settings, c.art);
+        game.moveTo(layout::kWidth + 200, layout::kHeight + 200);
+        game.sync("the start");
+        std::vector<Shot> shots{steadyShot(c.x, game.window())};
+        for (const Sample& s : samples) {
+            game.click(layout::kCheatText.cx(), layout::kCheatText.cy());
+            game.moveTo(layout::kWidth + 200, layout::kHeight + 200);
+            c.x.tap(XK_a, {XK_Control_L});
+            c.x.type(s.text);
+            c.x.tap(XK_Tab);
+            // Every key handed over before the window is looked at.
+            game.sync("typing " + s.script);
+            shots.push_back(steadyShot(c.x, game.window()));
+        }
+        c.x.tap(XK_Escape);
+        const int status = game.awaitEndWithoutBox("the game to end on Esc");
+        expect(status == 0, settings.program + " ended with " + describeStatus(status));
+        game.expectQuiet();
+        return shots;
+    };
+    const std::vector<Shot> played = typeSamples(c.settings);
+    Settings reference = c.settings;
+    reference.program = c.settings.reference;
+    const std::vector<Shot> whole = typeSamples(reference);
+
+    int failed = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const Shot& shown = played[i + 1];
+        const Rect& box = layout::kCheatText;
+        const bool typed = !shown.sameAs(played[0], shown.left() + box.x, shown.top() + box.y, box.width, box.height);
+        const long differ = differingPixels(shown, whole[i + 1]);
+        say("  " + samples[i].script + " " + samples[i].text + ": " +
+            (!typed ? "the box stayed empty" : differ == 0 ? "same pixels" : std::to_string(differ) + " pixels differ"));
+        if (!typed || differ != 0) {
+            ++failed;
+            shown.savePng(c.settings.outputDir + "/glyphs-" + samples[i].script + "-game.png");
+            whole[i + 1].savePng(c.settings.outputDir + "/glyphs-" + samples[i].script + "-whole-configuration.png");
+        }
+    }
+    expect(failed == 0, std::to_string(failed) + " of the texts do not look as with the system's whole font "
+                                                  "configuration (glyphs-*.png in " + c.settings.outputDir + ")");
 }
 
 void enterAfterClick(Context& c)

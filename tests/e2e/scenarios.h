@@ -36,6 +36,10 @@ void exitByClosing(Context& c);
 // X server, a dark GNOME desktop, style overrides, toolkit options and
 // another locale.
 void sameLookEverywhere(Context& c);
+// Text typed into the cheat box in Greek, Cyrillic, Hebrew, Arabic and
+// Chinese looks exactly as it does in the reference program, the game with
+// the system's whole font configuration from the start.
+void cheatBoxGlyphs(Context& c);
 // A row checked with a click on VERIFICA, the next one with Enter, which
 // checks it; EXIT reached with Tab shows its focus, and Enter presses it.
 void enterAfterClick(Context& c);

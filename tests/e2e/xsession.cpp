@@ -16,7 +16,9 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
+#include <thread>
 
 namespace e2e {
 
@@ -34,7 +36,8 @@ Shot::Shot(int left, int top, int width, int height, std::vector<std::uint32_t> 
 
 Rgb Shot::at(int x, int y) const
 {
-    expect(contains(x, y), "pixel (" + std::to_string(x) + "," + std::to_string(y) + ") is outside the screenshot");
+    if (!contains(x, y)) // the message only when it is needed: this runs for every pixel compared
+        fail("pixel (" + std::to_string(x) + "," + std::to_string(y) + ") is outside the screenshot");
     const std::uint32_t p = m_pixels[static_cast<std::size_t>((y - m_top) * m_width + (x - m_left))];
     return {int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)};
 }
@@ -172,9 +175,9 @@ XClient::XClient(const std::string& display)
 
 XClient::~XClient()
 {
-    if (m_spareKeycode) {
+    for (const auto& [symbol, code] : m_given) {
         KeySym none = NoSymbol;
-        XChangeKeyboardMapping(m_dpy, m_spareKeycode, 1, &none, 1);
+        XChangeKeyboardMapping(m_dpy, code, 1, &none, 1);
     }
     XCloseDisplay(m_dpy);
 }
@@ -242,32 +245,53 @@ void XClient::key(KeySym symbol, bool down)
 
 KeyCode XClient::keycodeFor(KeySym symbol, bool& shift)
 {
-    KeyCode code = XKeysymToKeycode(m_dpy, symbol);
-    if (code != 0 && code != m_spareKeycode) {
+    shift = false;
+    if (const auto given = m_given.find(symbol); given != m_given.end())
+        return given->second;
+    const KeyCode code = XKeysymToKeycode(m_dpy, symbol);
+    if (code != 0 && std::find(m_spare.begin(), m_spare.end(), code) == m_spare.end()) {
         shift = XkbKeycodeToKeysym(m_dpy, code, 0, 0) != symbol && XkbKeycodeToKeysym(m_dpy, code, 0, 1) == symbol;
         return code;
     }
-    // A character the keyboard map lacks: give it a key nobody uses, as a
-    // user with a richer layout would have it.
-    if (!m_spareKeycode) {
+    giveKeys({symbol});
+    return m_given.at(symbol);
+}
+
+void XClient::giveKeys(const std::vector<KeySym>& symbols)
+{
+    // The keys the keyboard map leaves empty, found once.
+    if (m_spare.empty()) {
         int low = 0, high = 0, perCode = 0;
         XDisplayKeycodes(m_dpy, &low, &high);
         KeySym* map = XGetKeyboardMapping(m_dpy, static_cast<KeyCode>(low), high - low + 1, &perCode);
-        for (int k = high; k >= low && !m_spareKeycode; --k) {
+        for (int k = high; k >= low; --k) {
             bool empty = true;
             for (int l = 0; l < perCode; ++l)
                 empty = empty && map[(k - low) * perCode + l] == NoSymbol;
             if (empty)
-                m_spareKeycode = static_cast<KeyCode>(k);
+                m_spare.push_back(static_cast<KeyCode>(k));
         }
         XFree(map);
-        expect(m_spareKeycode != 0, "no free key to type keysym " + std::to_string(symbol));
     }
-    KeySym symbols[2] = {symbol, symbol};
-    XChangeKeyboardMapping(m_dpy, m_spareKeycode, 2, symbols, 1);
+    std::map<KeySym, KeyCode> given;
+    for (KeySym symbol : symbols) {
+        const KeyCode code = XKeysymToKeycode(m_dpy, symbol);
+        const bool onKeyboard = code != 0 && std::find(m_spare.begin(), m_spare.end(), code) == m_spare.end();
+        if (onKeyboard || given.count(symbol))
+            continue;
+        expect(given.size() < m_spare.size(), "no free key to type keysym " + std::to_string(symbol));
+        const KeyCode spare = m_spare[given.size()];
+        KeySym both[2] = {symbol, symbol};
+        XChangeKeyboardMapping(m_dpy, spare, 2, both, 1);
+        given[symbol] = spare;
+    }
+    for (const auto& [symbol, code] : m_given)
+        if (std::none_of(given.begin(), given.end(), [code = code](const auto& g) { return g.second == code; })) {
+            KeySym none = NoSymbol;
+            XChangeKeyboardMapping(m_dpy, code, 1, &none, 1);
+        }
+    m_given = std::move(given);
     XSync(m_dpy, False);
-    shift = false;
-    return m_spareKeycode;
 }
 
 void XClient::tap(KeySym symbol, const std::vector<KeySym>& modifiers)
@@ -289,6 +313,7 @@ void XClient::tap(KeySym symbol, const std::vector<KeySym>& modifiers)
 
 void XClient::type(const std::string& text)
 {
+    std::vector<KeySym> symbols;
     for (std::size_t i = 0; i < text.size();) {
         const auto byte = static_cast<unsigned char>(text[i]);
         int length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
@@ -296,11 +321,17 @@ void XClient::type(const std::string& text)
         for (int k = 1; k < length && i + static_cast<std::size_t>(k) < text.size(); ++k)
             cp = cp << 6 | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
         i += static_cast<std::size_t>(length);
-        if (cp == '\n')
-            tap(XK_Return);
-        else
-            tap(cp < 0x100 ? cp : 0x01000000 | cp);
+        symbols.push_back(cp == '\n' ? XK_Return : cp < 0x100 ? cp : 0x01000000 | cp);
     }
+    // Every character the keyboard map lacks gets a key of its own before
+    // the first is typed: a map changed between two keys would reach the
+    // program only after both, and both would read as the last character.
+    // The program takes a moment to read the changed map.
+    giveKeys(symbols);
+    if (!m_given.empty())
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (KeySym symbol : symbols)
+        tap(symbol);
 }
 
 std::string XClient::titleOf(Window window)

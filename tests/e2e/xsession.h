@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -133,6 +134,10 @@ private:
     // Sends a WM_PROTOCOLS client message of the given protocol to a window.
     void sendProtocol(Window window, Atom protocol, long token = 0);
     KeyCode keycodeFor(KeySym symbol, bool& shift);
+    // Gives each of the symbols that the keyboard map lacks a key nobody
+    // uses, as a user with a richer layout would have it, each a key of its
+    // own; those given before are taken back.
+    void giveKeys(const std::vector<KeySym>& symbols);
     void drainEvents();
 
     ::Display* m_dpy = nullptr;
@@ -141,7 +146,8 @@ private:
     long m_inputEvents = 0;
     long m_pingSerial = 0;
     Atom m_protocols = 0, m_ping = 0, m_delete = 0;
-    KeyCode m_spareKeycode = 0;
+    std::vector<KeyCode> m_spare;        // the keys the keyboard map leaves empty
+    std::map<KeySym, KeyCode> m_given;   // symbols given a spare key
 };
 
 } // namespace e2e
