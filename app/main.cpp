@@ -1,7 +1,6 @@
 #include "cromivo_settings.h"
 #include "game/program.h"
 #include "options.h"
-#include "toolkitnotices.h"
 
 #include <cstdio>
 
@@ -11,7 +10,6 @@ int main(int argc, char* argv[])
     if (request != app::Request::Play)
         return app::answer(request, stdout);
 
-    app::dropRuntimeDirectoryNotices();
     game::Program program(argv[0], configuredCheatSettings());
     program.start();
     return program.exec();

@@ -21,7 +21,8 @@ namespace {
 
 // What the toolkit prints while its application object starts is held back:
 // if the start fails, one line of ours says why instead; if it succeeds, the
-// messages go out as they would have.
+// messages go out as they would have, and so do all later ones, but for the
+// notices about the runtime directory.
 struct HeldMessage
 {
     QtMsgType type;
@@ -73,16 +74,34 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     held.push_back({type, context.category, text});
 }
 
+// Qt's notices about the session's runtime directory: unset (a root shell,
+// a start outside a login session), another user's (su from a desktop),
+// wrong permissions. Qt looks there only to see whether the program runs in
+// a Flatpak sandbox, and the game keeps nothing there: the notice would
+// come at every start and tell a player nothing.
+bool isRuntimeDirectoryNotice(QtMsgType type, const QString& text)
+{
+    return type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths: "))
+           && (text.contains(QLatin1String("XDG_RUNTIME_DIR")) || text.contains(QLatin1String("runtime directory")));
+}
+
+// Every message from the start on, but those notices.
+void passMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (!isRuntimeDirectoryNotice(type, text))
+        previousHandler(type, context, text);
+}
+
 void releaseMessages()
 {
-    qInstallMessageHandler(previousHandler);
+    qInstallMessageHandler(passMessage);
     std::vector<HeldMessage> messages;
     {
         const std::lock_guard lock(heldLock);
         messages.swap(held);
     }
     for (const HeldMessage& m : messages)
-        previousHandler(m.type, QMessageLogContext(nullptr, 0, nullptr, m.category), m.text);
+        passMessage(m.type, QMessageLogContext(nullptr, 0, nullptr, m.category), m.text);
 }
 
 // Without an address in DBUS_SESSION_BUS_ADDRESS, libdbus uses the bus of

@@ -18,6 +18,8 @@ namespace rt {
 // names one (QT_QPA_PLATFORMTHEME): the window draws none of it, and under
 // GNOME loading GTK would double the start. When no display can be reached,
 // the program prints one line naming the display and ends with status 1.
+// Qt's notices about a missing runtime directory (a start from a root
+// shell) are not printed.
 //
 // The accessibility bridge talks over the session bus. The toolkit connects
 // to the bus on a thread of its own while the application object starts, so
