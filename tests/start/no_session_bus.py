@@ -69,30 +69,17 @@ def left_behind(known, wait=3.0):
 
 
 def start_xvfb():
-    """An Xvfb server on a display number nobody uses: ours once it takes
-    connections and its lock file names it, for another test may have taken
-    the same number a moment before."""
-    first = 100 + os.getpid() % 700
-    for number in range(first, first + 60):
-        if os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
-            continue
-        server = subprocess.Popen(["Xvfb", f":{number}", "-nolisten", "tcp", "-noreset", "-screen", "0",
-                                   "1024x768x24"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        deadline = time.monotonic() + 5
-        while server.poll() is None and time.monotonic() < deadline:
-            probe = subprocess.run(["xdpyinfo", "-display", f":{number}"], capture_output=True)
-            if probe.returncode == 0:
-                try:
-                    with open(f"/tmp/.X{number}-lock") as lock:
-                        if int(lock.read().strip()) == server.pid:
-                            return server, str(number)
-                except (OSError, ValueError):
-                    pass
-                break
-            time.sleep(0.05)
-        server.terminate()
-        server.wait()
-    fail("could not start Xvfb on any free display")
+    """An Xvfb server on a display number nobody uses: Xvfb picks one and
+    writes it once it takes connections."""
+    reader, writer = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(writer), "-nolisten", "tcp", "-noreset", "-screen", "0",
+                               "1024x768x24"], pass_fds=(writer,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(writer)
+    with os.fdopen(reader) as numbers:
+        number = numbers.readline().strip()
+    if not number:
+        fail("Xvfb did not start")
+    return server, number
 
 
 def main():
