@@ -64,14 +64,20 @@ if [ ${#peers[@]} -gt 0 ]; then
 fi
 echo
 
+# The second start of a pair against the first, mapped and painted, from
+# start_bench's lines: pair_ratios LINES NAME SAID TARGET
+pair_ratios() {
+  echo "$1" | awk -v n="$2" -v said="$3" -v target="$4" '$2 == n && $3 == "mapped" {
+    gsub(/[x()]/, "", $6); gsub(/[x()]/, "", $10)
+    printf "%s: mapped x%s, painted x%s %s\n", said, $6, $10, target }'
+}
+
 echo "## Start without a session bus, against the start with one"
 # Both go through env. Without a bus the game starts none for the display.
 nobus=$("$build/bench/start_bench" 31 "bus=env $game" \
   "nobus=env -u DBUS_SESSION_BUS_ADDRESS XDG_RUNTIME_DIR=$work/runtime-without-bus $game" 2>/dev/null)
 echo "$nobus"
-echo "$nobus" | awk '$2 == "nobus" && $3 == "mapped" {
-  gsub(/[x()]/, "", $6); gsub(/[x()]/, "", $10)
-  printf "without a bus: mapped x%s, painted x%s of the start with one (target: at most 1.00)\n", $6, $10 }'
+pair_ratios "$nobus" nobus "without a bus" "of the start with one (target: at most 1.00)"
 echo
 
 echo "## Start under GNOME: a dark GNOME desktop with Qt's GTK theme installed, against the plain start"
@@ -79,9 +85,7 @@ echo "## Start under GNOME: a dark GNOME desktop with Qt's GTK theme installed, 
 gnome=$("$build/bench/start_bench" 31 "plain=env $game" \
   "gnome=env XDG_CURRENT_DESKTOP=GNOME GTK_THEME=Adwaita:dark $game" 2>/dev/null)
 echo "$gnome"
-echo "$gnome" | awk '$2 == "gnome" && $3 == "mapped" {
-  gsub(/[x()]/, "", $6); gsub(/[x()]/, "", $10)
-  printf "under GNOME: mapped x%s, painted x%s of the plain start (target: at most 1.1)\n", $6, $10 }'
+pair_ratios "$gnome" gnome "under GNOME" "of the plain start (target: at most 1.1)"
 echo
 
 rss_kib() { awk '/^VmRSS/ {print $2}' "/proc/$1/status"; }
