@@ -1,5 +1,7 @@
 #include "runtime/announce.h"
 
+#include "runtime/accessbus.h"
+
 #include <QAccessible>
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -11,9 +13,7 @@ namespace rt {
 
 namespace {
 
-// The bridge's connection to the accessibility bus, and the paths it gives
-// the objects it exports.
-const QString kBridgeConnection = QStringLiteral("a11y");
+// The paths the bridge gives the objects it exports.
 const QString kObjectPathPrefix = QStringLiteral("/org/a11y/atspi/accessible/");
 
 // An AT-SPI object event about face's object: what changed, a number that
@@ -38,7 +38,7 @@ void reportNameChange(QAccessibleInterface* face)
 {
     if (!face || !QAccessible::isActive())
         return;
-    const QDBusConnection bus(kBridgeConnection);
+    const QDBusConnection bus(bridgeConnectionName());
     if (!bus.isConnected()) {
         QAccessibleEvent event(face, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
@@ -52,7 +52,7 @@ void reportSameName(QAccessibleInterface* face)
 {
     if (!face || !QAccessible::isActive())
         return;
-    const QDBusConnection bus(kBridgeConnection);
+    const QDBusConnection bus(bridgeConnectionName());
     if (bus.isConnected())
         sendObjectEvent(bus, face, QStringLiteral("PropertyChange"), QStringLiteral("accessible-name"), 0, QString());
     reportNameChange(face);
@@ -62,7 +62,7 @@ void reportFocusLost(QAccessibleInterface* face)
 {
     if (!face || !QAccessible::isActive())
         return;
-    const QDBusConnection bus(kBridgeConnection);
+    const QDBusConnection bus(bridgeConnectionName());
     if (bus.isConnected())
         sendObjectEvent(bus, face, QStringLiteral("StateChanged"), QStringLiteral("focused"), 0, 0);
 }

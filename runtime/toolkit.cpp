@@ -1,5 +1,6 @@
 #include "runtime/toolkit.h"
 
+#include "runtime/accessbus.h"
 #include "runtime/fonts.h"
 #include "runtime/look.h"
 #include "runtime/runtime.h"
@@ -128,18 +129,24 @@ Toolkit::Toolkit(const char* programPath, StartFonts fonts)
 {
     startNoSessionBus();
     // Gathering the window's fonts needs no Qt at all, and connecting to the
-    // session bus needs no application object: both run beside its start.
-    // The accessibility bridge asks for the bus at the first property a
-    // control sets. Qt takes the first thread that asks it anything for the
-    // main thread, so this one asks first.
+    // session bus and asking it for the accessibility bus need no
+    // application object: they run beside its start. Qt takes the first
+    // thread that asks it anything for the main thread, so this one asks
+    // first.
     if (fonts == StartFonts::Window)
         prepareWindowFonts();
     QThread::currentThread();
-    m_bus = std::thread([] { QDBusConnection::sessionBus(); });
+    m_bus = std::thread([this] {
+        QDBusConnection::sessionBus();
+        m_accessibilityBus = openAccessibilityBus();
+    });
     QGuiApplication::setDesktopSettingsAware(false);
     previousHandler = qInstallMessageHandler(holdMessage);
     m_app = std::make_unique<QApplication>(m_argc, m_argv);
     releaseMessages();
+    // The accessibility bridge is made at the first property a control sets.
+    m_bus.join();
+    handBridgeAccessibilityBus(m_accessibilityBus);
     // Before the first text: the toolkit reads its fonts from fontconfig then.
     useStartFonts(fonts);
     QApplication::setApplicationName(kApplicationTitle);

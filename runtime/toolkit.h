@@ -23,9 +23,10 @@ namespace rt {
 //
 // The accessibility bridge talks over the session bus. The toolkit connects
 // to the bus on a thread of its own while the application object starts, so
-// that the bridge finds it ready. Where there is no session bus, none is
-// started (libdbus would start one for the display, to outlive the
-// program), and the bridge stays off.
+// that the bridge finds it ready, and on the same thread finds the
+// accessibility bus for the bridge (see accessbus.h). Where there is no
+// session bus, none is started (libdbus would start one for the display, to
+// outlive the program), and the bridge stays off.
 class Toolkit
 {
 public:
@@ -43,6 +44,7 @@ private:
     char* m_argv[2];
     std::unique_ptr<QApplication> m_app;
     std::thread m_bus;
+    QString m_accessibilityBus; // written on m_bus, read once it has ended
 };
 
 } // namespace rt

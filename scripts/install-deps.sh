@@ -15,13 +15,14 @@ set -euo pipefail
 run=(
   cmake g++ make pkg-config libfontconfig-dev libxcb1-dev
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+  # the toolkit's private headers: the start hands the accessibility bridge
+  # its bus, and a test switches the bridge on
+  qt6-base-private-dev
   fonts-liberation2 fontconfig
 )
 test=(
   "${run[@]}"
   libqt6test6
-  # the toolkit's private headers: a test switches its accessibility on
-  qt6-base-private-dev
   # the end-to-end tests: an X server, input, screenshots, a GNOME theme
   xvfb xauth xdotool x11-utils imagemagick qt6-gtk-platformtheme dbus-daemon
   libx11-dev libxtst-dev libxfixes-dev libxdamage-dev

@@ -1,0 +1,87 @@
+#include "runtime/accessbus.h"
+
+#include <QByteArray>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <QGuiApplication>
+#include <QMetaObject>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <cstring>
+
+namespace rt {
+
+namespace {
+
+const QString kService = QStringLiteral("org.a11y.Bus");
+const QString kPath = QStringLiteral("/org/a11y/bus");
+const char* const kAddressVariable = "AT_SPI_BUS_ADDRESS";
+
+// The bridge this knows is the one of the Qt the program was built with.
+bool knownBridge() { return std::strcmp(qVersion(), QT_VERSION_STR) == 0; }
+
+} // namespace
+
+QString bridgeConnectionName() { return QStringLiteral("a11y"); }
+
+QString openAccessibilityBus()
+{
+    // An address named by hand is the bridge's to use.
+    if (!knownBridge() || !qEnvironmentVariableIsEmpty(kAddressVariable))
+        return {};
+    QDBusConnection session = QDBusConnection::sessionBus();
+    QDBusConnectionInterface* names = session.isConnected() ? session.interface() : nullptr;
+    if (!names || !names->isServiceRegistered(kService).value())
+        return {};
+    auto status = [&session](const char* property) {
+        QDBusMessage get = QDBusMessage::createMethodCall(kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                          QStringLiteral("Get"));
+        get << QStringLiteral("org.a11y.Status") << QString::fromLatin1(property);
+        const QDBusReply<QDBusVariant> reply = session.call(get);
+        return reply.isValid() && reply.value().variant().toBool();
+    };
+    // On as the bridge has it: by the variable that keeps it on, or by the
+    // desktop's status, a screen reader's or accessibility as a whole.
+    const bool on = qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON") || status("ScreenReaderEnabled")
+                    || status("IsEnabled");
+    if (!on)
+        return {};
+    const QDBusReply<QString> address =
+        session.call(QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("GetAddress")));
+    if (!address.isValid() || address.value().isEmpty())
+        return {};
+    if (!QDBusConnection::connectToBus(address.value(), bridgeConnectionName()).isConnected()) {
+        QDBusConnection::disconnectFromBus(bridgeConnectionName());
+        return {};
+    }
+    return address.value();
+}
+
+void handBridgeAccessibilityBus(const QString& address)
+{
+    if (address.isEmpty())
+        return;
+    // Given an address when it is made, the bridge connects to it by its
+    // connection's name, which finds the connection open, and asks the
+    // session bus nothing. The address is for the bridge alone.
+    QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration();
+    qputenv(kAddressVariable, address.toLocal8Bit());
+    QPlatformAccessibility* accessibility = platform ? platform->accessibility() : nullptr;
+    qunsetenv(kAddressVariable);
+    // Given an address, this bridge takes accessibility as on but does not
+    // switch itself on. It is switched on as when the address comes back
+    // from the session bus: from the event loop.
+    auto* bridge = dynamic_cast<QObject*>(accessibility);
+    if (!bridge || bridge->metaObject()->indexOfSlot("enabledChanged(bool)") < 0) {
+        QDBusConnection::disconnectFromBus(bridgeConnectionName());
+        return;
+    }
+    QMetaObject::invokeMethod(bridge, "enabledChanged", Qt::QueuedConnection, Q_ARG(bool, true));
+}
+
+} // namespace rt
