@@ -8,11 +8,13 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QValidator>
+#include <qpa/qplatformfontdatabase.h>
 
 #include <fontconfig/fontconfig.h>
 
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace rt {
 
@@ -38,6 +40,7 @@ struct WindowFonts
     FcConfig* config = nullptr; // null when the system lacks one of the families
     FcCharSet* drawn = nullptr; // the characters that every one of the fonts has
     QByteArray someFile;        // the file of one of them
+    std::vector<const Family*> standingIn; // the families drawn by their stand-ins
 };
 
 bool hasFamily(FcPattern* font, const char* family)
@@ -88,10 +91,14 @@ WindowFonts gather()
     // configuration can say what it picks.
     bool complete = set && set->nfont > 0;
     for (const Family& f : kFamilies) {
-        bool found = false;
-        for (int i = 0; complete && !found && i < set->nfont; ++i)
-            found = hasFamily(set->fonts[i], f.asked) || hasFamily(set->fonts[i], f.standIn);
-        complete = complete && found;
+        bool asked = false, standIn = false;
+        for (int i = 0; complete && !asked && i < set->nfont; ++i) {
+            asked = hasFamily(set->fonts[i], f.asked);
+            standIn = standIn || hasFamily(set->fonts[i], f.standIn);
+        }
+        complete = complete && (asked || standIn);
+        if (!asked)
+            fonts.standingIn.push_back(&f);
     }
     if (!complete) {
         FcConfigDestroy(config);
@@ -218,6 +225,13 @@ void useStartFonts(StartFonts fonts)
     FcConfigSetCurrent(gathered.config);
     FcConfigDestroy(gathered.config);
     gathered.config = nullptr;
+    // The toolkit finds a family it lacks among fontconfig's fallbacks for
+    // it, sorted at its first text, before it tries the substitute; a family
+    // known as another name of its stand-in is found at once. The names go
+    // with the toolkit's list of fonts when the whole configuration comes.
+    QFontDatabase::families();
+    for (const Family* f : gathered.standingIn)
+        QPlatformFontDatabase::registerAliasToFontFamily(QString::fromLatin1(f->standIn), QString::fromLatin1(f->asked));
     qApp->installEventFilter(new TextWatch(qApp));
 }
 
