@@ -21,6 +21,8 @@ namespace {
 const QString kService = QStringLiteral("org.a11y.Bus");
 const QString kPath = QStringLiteral("/org/a11y/bus");
 const char* const kAddressVariable = "AT_SPI_BUS_ADDRESS";
+// A D-Bus address that connects to nothing, at once.
+const char* const kNowhere = "disabled:";
 
 // The bridge this knows is the one of the Qt the program was built with.
 bool knownBridge() { return std::strcmp(qVersion(), QT_VERSION_STR) == 0; }
@@ -29,7 +31,7 @@ bool knownBridge() { return std::strcmp(qVersion(), QT_VERSION_STR) == 0; }
 
 QString bridgeConnectionName() { return QStringLiteral("a11y"); }
 
-QString openAccessibilityBus()
+AccessibilityBus askForAccessibilityBus()
 {
     // An address named by hand is the bridge's to use.
     if (!knownBridge() || !qEnvironmentVariableIsEmpty(kAddressVariable))
@@ -50,7 +52,7 @@ QString openAccessibilityBus()
     const bool on = qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON") || status("ScreenReaderEnabled")
                     || status("IsEnabled");
     if (!on)
-        return {};
+        return {AccessibilityBus::State::Off, {}};
     const QDBusReply<QString> address =
         session.call(QDBusMessage::createMethodCall(kService, kPath, kService, QStringLiteral("GetAddress")));
     if (!address.isValid() || address.value().isEmpty())
@@ -59,20 +61,26 @@ QString openAccessibilityBus()
         QDBusConnection::disconnectFromBus(bridgeConnectionName());
         return {};
     }
-    return address.value();
+    return {AccessibilityBus::State::On, address.value()};
 }
 
-void handBridgeAccessibilityBus(const QString& address)
+void handBridgeAccessibilityBus(const AccessibilityBus& bus)
 {
-    if (address.isEmpty())
+    if (bus.state == AccessibilityBus::State::Unknown)
         return;
     // Given an address when it is made, the bridge connects to it by its
-    // connection's name, which finds the connection open, and asks the
-    // session bus nothing. The address is for the bridge alone.
+    // connection's name and asks the session bus nothing. With accessibility
+    // on, it finds its connection open. With accessibility off, the address
+    // leads nowhere, and the bridge stays off as it would have by itself;
+    // it no longer watches for the accessibility bus to be started again,
+    // a bus that is already there. The address is for the bridge alone.
     QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration();
-    qputenv(kAddressVariable, address.toLocal8Bit());
+    const bool on = bus.state == AccessibilityBus::State::On;
+    qputenv(kAddressVariable, on ? bus.address.toLocal8Bit() : QByteArray(kNowhere));
     QPlatformAccessibility* accessibility = platform ? platform->accessibility() : nullptr;
     qunsetenv(kAddressVariable);
+    if (!on)
+        return;
     // Given an address, this bridge takes accessibility as on but does not
     // switch itself on. It is switched on as when the address comes back
     // from the session bus: from the event loop.

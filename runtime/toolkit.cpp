@@ -1,6 +1,5 @@
 #include "runtime/toolkit.h"
 
-#include "runtime/accessbus.h"
 #include "runtime/fonts.h"
 #include "runtime/look.h"
 #include "runtime/runtime.h"
@@ -138,7 +137,7 @@ Toolkit::Toolkit(const char* programPath, StartFonts fonts)
     QThread::currentThread();
     m_bus = std::thread([this] {
         QDBusConnection::sessionBus();
-        m_accessibilityBus = openAccessibilityBus();
+        m_accessibilityBus = askForAccessibilityBus();
     });
     QGuiApplication::setDesktopSettingsAware(false);
     previousHandler = qInstallMessageHandler(holdMessage);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/accessbus.h"
 #include "runtime/fonts.h"
 
 #include <QApplication>
@@ -44,7 +45,7 @@ private:
     char* m_argv[2];
     std::unique_ptr<QApplication> m_app;
     std::thread m_bus;
-    QString m_accessibilityBus; // written on m_bus, read once it has ended
+    AccessibilityBus m_accessibilityBus; // written on m_bus, read once it has ended
 };
 
 } // namespace rt
