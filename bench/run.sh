@@ -28,19 +28,35 @@ mkdir -m 700 "$work/runtime" "$work/runtime-without-bus"
 dbus-daemon --session --fork --address="unix:path=$work/bus" --print-pid=5 5>"$work/bus.pid"
 export DISPLAY=:$display DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus" XDG_RUNTIME_DIR=$work/runtime
 # The accessibility bus is on the session bus only, as when the bus starts
-# it on demand; no screen reader is listening.
-env -u DISPLAY /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+# it on demand; no screen reader is listening. Its settings are its own and
+# start as a desktop's do, with accessibility off, whatever the user's say.
+env -u DISPLAY GSETTINGS_BACKEND=memory /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 a11y=$!
 trap 'kill $a11y 2>/dev/null; kill $xvfb $(cat "$work/bus.pid") 2>/dev/null || true; rm -rf "$work"' EXIT
 # The programs show on this server, whatever platform, theme or desktop the
 # caller's environment names; the event benchmark picks its own platform.
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE XDG_CURRENT_DESKTOP GTK_THEME
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+for _ in $(seq 100); do
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true && break
+  sleep 0.05
+done
+# The desktop's accessibility status on its bus: on for a screen reader,
+# on as a whole. set_accessibility true|false
+set_accessibility() {
+  for name in ScreenReaderEnabled IsEnabled; do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+      string:org.a11y.Status string:$name variant:boolean:$1 >/dev/null
+  done
+}
+set_accessibility false
 
 echo "CROMIVO benchmarks, $(nproc) cores, $(date -u +%Y-%m-%d)"
 echo
 echo "## Start: launch until the window is mapped and its first paint is on the screen"
-echo "(content: the background picture and the captions in their fonts, nothing else;"
+echo "(the desktop's accessibility off, as without a screen reader;"
+echo " content: the background picture and the captions in their fonts, nothing else;"
 echo " the other games are timed to the map only, as one of them never stops painting)"
 peer_args=()
 for peer in "${peers[@]}"; do peer_args+=("$(basename "$peer")=$peer"); done
@@ -62,6 +78,16 @@ if [ ${#peers[@]} -gt 0 ]; then
   awk -v c="$(startTime cromivo 4)" -v cp="$(startTime cromivo 8)" -v p="$fastest" -v n="$fastestName" 'BEGIN {
     printf "cromivo maps %.2f times as fast as the faster other game, %s (target: at least 2.90); cromivo painted at %.1f ms, the other games timed to the map only\n", p / c, n, cp }'
 fi
+echo
+
+echo "## Start with the desktop's accessibility on, as for a screen reader"
+echo "(every program then also registers with the accessibility bus, after its map)"
+set_accessibility true
+on=$("$build/bench/start_bench" 31 "bare=$bare" "cromivo=$game" 2>/dev/null)
+set_accessibility false
+echo "$on"
+echo "$on" | awk '$1 == "start" && $3 == "mapped" {m[$2] = $4; p[$2] = $8} END {
+  printf "cromivo against the bare window, accessibility on: mapped x%.2f (target: at most 1.20), painted x%.2f\n", m["cromivo"] / m["bare"], p["cromivo"] / p["bare"] }'
 echo
 
 # The second start of a pair against the first, mapped and painted, from
