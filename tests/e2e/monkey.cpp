@@ -193,18 +193,31 @@ bool Monkey::widthMatches(int width, const std::vector<std::string>& texts)
 bool Monkey::answerBox(Game& game, Window box, const Action& cause)
 {
     const std::string title = m_c.x.titleOf(box);
-    const BoxText text = awaitBoxText(m_c.x, box);
+    BoxText text = awaitBoxText(m_c.x, box);
+    // Which message it is, from the width of its text: the answers to a
+    // wrong cheat entry are far shorter than any verdict.
+    std::vector<std::string> verdicts;
+    for (int attempt = 1; attempt <= 25; ++attempt)
+        verdicts.push_back(verdictFor(attempt));
+    const auto known = [&](const BoxText& seen) {
+        const int width = seen.ink.width();
+        return seen.lines == 1 && ((title == kEndTitle && widthMatches(width, {kEndText})) ||
+                                   (title == kBoxTitle && widthMatches(width, verdicts)) ||
+                                   (title == kBoxTitle && widthMatches(width, {kWrongText, kDecoyText})));
+    };
+    if (!known(text)) {
+        // On a loaded machine two grabs in a row can both catch a box that
+        // is still being drawn; a box that has stood still for a while is
+        // done.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        text = awaitBoxText(m_c.x, box);
+    }
     if (text.lines != 1) {
         game.saveShot("monkey-box");
         fail("after " + cause.what + " a box titled \"" + title + "\" showed " + std::to_string(text.lines) +
              " lines of text (" + (text.paragraphBreak ? "with" : "without") +
              " a blank line): none of the game's messages looks so, a run-time error report does");
     }
-    // Which message it is, from the width of its text: the answers to a
-    // wrong cheat entry are far shorter than any verdict.
-    std::vector<std::string> verdicts;
-    for (int attempt = 1; attempt <= 25; ++attempt)
-        verdicts.push_back(verdictFor(attempt));
     const int width = text.ink.width();
     const bool end = title == kEndTitle && widthMatches(width, {kEndText});
     const bool verdict = title == kBoxTitle && widthMatches(width, verdicts);
