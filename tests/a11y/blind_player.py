@@ -26,33 +26,13 @@ import pyatspi
 from gi.repository import GLib
 
 from codebreaking import COLOURS, all_codes, score, verdict
+from waiting import PATIENCE, fail, wait_for
 KEY_RETURN = 0xFF0D
 KEY_TAB = 0xFF09
-PATIENCE = 30.0
-
-
-def fail(message):
-    print("FAILED: " + message, flush=True)
-    sys.exit(1)
 
 
 def say(message):
     print(message, flush=True)
-
-
-def wait_for(what, probe, timeout=PATIENCE):
-    """Calls probe until it gives something true; fails after timeout."""
-    end = time.monotonic() + timeout
-    while True:
-        try:
-            result = probe()
-        except Exception:  # objects come and go while the game works
-            result = None
-        if result:
-            return result
-        if time.monotonic() > end:
-            fail("waited %d s in vain for %s" % (timeout, what))
-        time.sleep(0.05)
 
 
 def children(obj):

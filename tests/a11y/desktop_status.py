@@ -17,6 +17,8 @@ import subprocess
 import sys
 import time
 
+from waiting import fail, wait_for
+
 GAME = sys.argv[1]
 WORK = sys.argv[2]
 PATIENCE = 20.0
@@ -25,25 +27,6 @@ PATIENCE = 20.0
 ABSENT_FOR = 2.0
 
 pyatspi = None
-
-
-def fail(message):
-    print("FAILED: " + message, flush=True)
-    sys.exit(1)
-
-
-def wait_for(what, probe, timeout=PATIENCE):
-    end = time.monotonic() + timeout
-    while True:
-        try:
-            result = probe()
-        except Exception:  # objects come and go while the game starts
-            result = None
-        if result:
-            return result
-        if time.monotonic() > end:
-            fail("waited %d s in vain for %s" % (timeout, what))
-        time.sleep(0.05)
 
 
 def set_status(screen_reader, accessibility):
