@@ -80,16 +80,6 @@ if [ ${#peers[@]} -gt 0 ]; then
 fi
 echo
 
-echo "## Start with the desktop's accessibility on, as for a screen reader"
-echo "(every program then also registers with the accessibility bus, after its map)"
-set_accessibility true
-on=$("$build/bench/start_bench" 31 "bare=$bare" "cromivo=$game" 2>/dev/null)
-set_accessibility false
-echo "$on"
-echo "$on" | awk '$1 == "start" && $3 == "mapped" {m[$2] = $4; p[$2] = $8} END {
-  printf "cromivo against the bare window, accessibility on: mapped x%.2f (target: at most 1.20), painted x%.2f\n", m["cromivo"] / m["bare"], p["cromivo"] / p["bare"] }'
-echo
-
 # The second start of a pair against the first, mapped and painted, from
 # start_bench's lines: pair_ratios LINES NAME SAID TARGET
 pair_ratios() {
@@ -97,6 +87,15 @@ pair_ratios() {
     gsub(/[x()]/, "", $6); gsub(/[x()]/, "", $10)
     printf "%s: mapped x%s, painted x%s %s\n", said, $6, $10, target }'
 }
+
+echo "## Start with the desktop's accessibility on, as for a screen reader"
+echo "(every program then also registers with the accessibility bus, after its map)"
+set_accessibility true
+on=$("$build/bench/start_bench" 31 "bare=$bare" "cromivo=$game" 2>/dev/null)
+set_accessibility false
+echo "$on"
+pair_ratios "$on" cromivo "cromivo against the bare window, accessibility on" "(target: at most 1.20)"
+echo
 
 echo "## Start without a session bus, against the start with one"
 # Both go through env. Without a bus the game starts none for the display.

@@ -1,5 +1,6 @@
 #include "runtime/toolkit.h"
 
+#include "runtime/accessbus.h"
 #include "runtime/fonts.h"
 #include "runtime/look.h"
 #include "runtime/runtime.h"
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -135,29 +137,25 @@ Toolkit::Toolkit(const char* programPath, StartFonts fonts)
     if (fonts == StartFonts::Window)
         prepareWindowFonts();
     QThread::currentThread();
-    m_bus = std::thread([this] {
+    AccessibilityBus accessibilityBus;
+    std::thread bus([&accessibilityBus] {
         QDBusConnection::sessionBus();
-        m_accessibilityBus = askForAccessibilityBus();
+        accessibilityBus = askForAccessibilityBus();
     });
     QGuiApplication::setDesktopSettingsAware(false);
     previousHandler = qInstallMessageHandler(holdMessage);
     m_app = std::make_unique<QApplication>(m_argc, m_argv);
     releaseMessages();
-    // The accessibility bridge is made at the first property a control sets.
-    m_bus.join();
-    handBridgeAccessibilityBus(m_accessibilityBus);
+    // Before any control: a control's first property would make the
+    // accessibility bridge, which asks for itself.
+    bus.join();
+    handBridgeAccessibilityBus(accessibilityBus);
     // Before the first text: the toolkit reads its fonts from fontconfig then.
     useStartFonts(fonts);
     QApplication::setApplicationName(kApplicationTitle);
     // Lets desktops match the window to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("cromivo"));
     applyFixedLook();
-}
-
-Toolkit::~Toolkit()
-{
-    if (m_bus.joinable())
-        m_bus.join();
 }
 
 int Toolkit::exec() { return QApplication::exec(); }

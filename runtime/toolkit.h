@@ -1,12 +1,10 @@
 #pragma once
 
-#include "runtime/accessbus.h"
 #include "runtime/fonts.h"
 
 #include <QApplication>
 
 #include <memory>
-#include <thread>
 
 namespace rt {
 
@@ -33,7 +31,6 @@ class Toolkit
 public:
     // fonts says which fonts the toolkit starts with (see fonts.h).
     explicit Toolkit(const char* programPath, StartFonts fonts = StartFonts::Window);
-    ~Toolkit();
     Toolkit(const Toolkit&) = delete;
     Toolkit& operator=(const Toolkit&) = delete;
 
@@ -44,8 +41,6 @@ private:
     int m_argc = 1;
     char* m_argv[2];
     std::unique_ptr<QApplication> m_app;
-    std::thread m_bus;
-    AccessibilityBus m_accessibilityBus; // written on m_bus, read once it has ended
 };
 
 } // namespace rt
