@@ -125,6 +125,16 @@ WindowFonts gather()
 std::thread gathering;
 WindowFonts gathered;
 bool systemFonts = false;
+// The window's fonts alone are in use, each missing family known as another
+// name of its stand-in; the substitutes wait for the whole configuration.
+bool startFonts = false;
+bool substitutesWanted = false;
+
+void insertSubstitutes()
+{
+    for (const Family& f : kFamilies)
+        QFont::insertSubstitution(QString::fromLatin1(f.asked), QString::fromLatin1(f.standIn));
+}
 
 // The characters are looked up until the program ends.
 struct ReleaseAtExit
@@ -147,6 +157,10 @@ void takeSystemFonts()
         return;
     FcConfigSetCurrent(whole);
     FcConfigDestroy(whole);
+    // The missing families are no longer known by the stand-ins' names.
+    startFonts = false;
+    if (substitutesWanted)
+        insertSubstitutes();
     // The toolkit keeps its own list of the fonts, filled from fontconfig at
     // the first text; removing an application font empties it, and it is
     // filled again, from the whole configuration, at the next text.
@@ -199,8 +213,15 @@ protected:
 
 void registerFontSubstitutes()
 {
-    for (const Family& f : kFamilies)
-        QFont::insertSubstitution(QString::fromLatin1(f.asked), QString::fromLatin1(f.standIn));
+    // For a family with substitutes, the toolkit sorts fontconfig's fallbacks
+    // at each new font, before any character needs them. With the window's
+    // fonts alone every family is found by its own name, and a character
+    // they lack brings the whole configuration first.
+    if (startFonts) {
+        substitutesWanted = true;
+        return;
+    }
+    insertSubstitutes();
 }
 
 void prepareWindowFonts()
@@ -232,6 +253,7 @@ void useStartFonts(StartFonts fonts)
     QFontDatabase::families();
     for (const Family* f : gathered.standingIn)
         QPlatformFontDatabase::registerAliasToFontFamily(QString::fromLatin1(f->standIn), QString::fromLatin1(f->asked));
+    startFonts = true;
     qApp->installEventFilter(new TextWatch(qApp));
 }
 

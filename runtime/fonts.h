@@ -9,6 +9,9 @@ namespace rt {
 // The window asks for "MS Sans Serif", "Times New Roman" and "Arial". Maps
 // them onto the metric-compatible Liberation fonts so that every machine
 // draws the same text. Call once, after the application object exists.
+// While the toolkit has the window's fonts alone (below), a missing family
+// is already known as another name of its stand-in; the mapping then comes
+// with the system's whole configuration.
 void registerFontSubstitutes();
 
 // The toolkit's fonts at the start.

@@ -9,6 +9,7 @@
 
 #include <QClipboard>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QSet>
@@ -63,6 +64,23 @@ QSet<QString> toolkitFamilies()
     return families;
 }
 
+// The window's families are drawn by their stand-ins wherever the system
+// lacks them, with the window's fonts alone as with the whole configuration.
+void checkStandIns()
+{
+    const struct
+    {
+        const char* asked;
+        const char* standIn;
+    } families[] = {{"MS Sans Serif", "Liberation Sans"}, {"Arial", "Liberation Sans"},
+                    {"Times New Roman", "Liberation Serif"}};
+    for (const auto& f : families) {
+        if (!systemFamilies().contains(QString::fromLatin1(f.asked)))
+            QCOMPARE(QFontInfo(rt::fontInPoints(QString::fromLatin1(f.asked), 12, true)).family(),
+                     QString::fromLatin1(f.standIn));
+    }
+}
+
 // Types text into a widget key by key, as a keyboard with those characters
 // would.
 void type(QWidget* widget, const QString& text)
@@ -109,6 +127,7 @@ private Q_SLOTS:
         QVERIFY(!rt::hasSystemFonts());
         QVERIFY(window.contains(toolkitFamilies()));
         QVERIFY(toolkitFamilies() != systemFamilies());
+        checkStandIns();
     }
 
     // A character that the window's fonts lack, whichever way it comes into
@@ -152,6 +171,7 @@ private Q_SLOTS:
         const QSet<QString> known = toolkitFamilies();
         QVERIFY(known.contains(systemFamilies()));
         QVERIFY(known.intersects(systemFamilies(lacked.constData())));
+        checkStandIns();
     }
 };
 
