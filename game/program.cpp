@@ -1,11 +1,13 @@
 #include "game/program.h"
 
+#include "window/pictures.h"
+
 #include <QApplication>
 
 namespace game {
 
 Program::Program(const char* programPath, CheatSettings cheat, const StepDone& stepDone, rt::StartFonts fonts)
-    : m_toolkit(programPath, fonts)
+    : m_toolkit(programPath, fonts, &window::Pictures::prepare)
 {
     const auto done = [&](const char* step) {
         if (stepDone)

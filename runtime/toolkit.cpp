@@ -125,7 +125,7 @@ void startNoSessionBus()
 
 } // namespace
 
-Toolkit::Toolkit(const char* programPath, StartFonts fonts)
+Toolkit::Toolkit(const char* programPath, StartFonts fonts, std::function<void()> besideStart)
     : m_argv{const_cast<char*>(programPath), nullptr}
 {
     startNoSessionBus();
@@ -138,9 +138,11 @@ Toolkit::Toolkit(const char* programPath, StartFonts fonts)
         prepareWindowFonts();
     QThread::currentThread();
     AccessibilityBus accessibilityBus;
-    std::thread bus([&accessibilityBus] {
+    std::thread bus([&accessibilityBus, &besideStart] {
         QDBusConnection::sessionBus();
         accessibilityBus = askForAccessibilityBus();
+        if (besideStart)
+            besideStart();
     });
     QGuiApplication::setDesktopSettingsAware(false);
     previousHandler = qInstallMessageHandler(holdMessage);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include <functional>
 #include <memory>
 
 namespace rt {
@@ -30,7 +31,11 @@ class Toolkit
 {
 public:
     // fonts says which fonts the toolkit starts with (see fonts.h).
-    explicit Toolkit(const char* programPath, StartFonts fonts = StartFonts::Window);
+    // besideStart is work of the program's own that needs no application
+    // object: it is done on the session bus's thread, once the bus has
+    // answered, and is over when the constructor returns.
+    explicit Toolkit(const char* programPath, StartFonts fonts = StartFonts::Window,
+                     std::function<void()> besideStart = {});
     Toolkit(const Toolkit&) = delete;
     Toolkit& operator=(const Toolkit&) = delete;
 

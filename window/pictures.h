@@ -16,6 +16,10 @@ struct Pictures
 
     // The pictures, made at the first call; needs the application object.
     static const Pictures& get();
+
+    // Decodes the pictures' images ahead, on any thread, for get() to take:
+    // needs no application object. Must be over before get() is first called.
+    static void prepare();
 };
 
 } // namespace window
