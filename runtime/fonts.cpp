@@ -1,5 +1,6 @@
 #include "runtime/fonts.h"
 
+#include "runtime/sidethread.h"
 #include "runtime/units.h"
 
 #include <QApplication>
@@ -12,7 +13,7 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <thread>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -122,7 +123,7 @@ WindowFonts gather()
     return fonts;
 }
 
-std::thread gathering;
+std::unique_ptr<SideThread> gathering;
 WindowFonts gathered;
 bool systemFonts = false;
 // The window's fonts alone are in use, each missing family known as another
@@ -226,16 +227,18 @@ void registerFontSubstitutes()
 
 void prepareWindowFonts()
 {
-    if (!gathering.joinable() && !gathered.config)
-        gathering = std::thread([] { gathered = gather(); });
+    if (!gathering && !gathered.config)
+        gathering = std::make_unique<SideThread>([] { gathered = gather(); });
 }
 
 void useStartFonts(StartFonts fonts)
 {
     if (fonts == StartFonts::Window)
         prepareWindowFonts();
-    if (gathering.joinable())
-        gathering.join();
+    if (gathering) {
+        gathering->join();
+        gathering.reset();
+    }
     if (fonts == StartFonts::System || !gathered.config) {
         // fontconfig loads the whole configuration itself at the first text.
         if (gathered.config)

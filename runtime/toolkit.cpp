@@ -4,6 +4,7 @@
 #include "runtime/fonts.h"
 #include "runtime/look.h"
 #include "runtime/runtime.h"
+#include "runtime/sidethread.h"
 
 #include <QByteArray>
 #include <QDBusConnection>
@@ -13,7 +14,6 @@
 #include <cstdlib>
 #include <mutex>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -138,7 +138,7 @@ Toolkit::Toolkit(const char* programPath, StartFonts fonts, std::function<void()
         prepareWindowFonts();
     QThread::currentThread();
     AccessibilityBus accessibilityBus;
-    std::thread bus([&accessibilityBus, &besideStart] {
+    SideThread bus([&accessibilityBus, &besideStart] {
         QDBusConnection::sessionBus();
         accessibilityBus = askForAccessibilityBus();
         if (besideStart)
