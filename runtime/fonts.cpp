@@ -126,10 +126,13 @@ WindowFonts gather()
 std::unique_ptr<SideThread> gathering;
 WindowFonts gathered;
 bool systemFonts = false;
-// The window's fonts alone are in use, each missing family known as another
-// name of its stand-in; the substitutes wait for the whole configuration.
-bool startFonts = false;
+// Asked for while the window's fonts alone were in use: the substitutes come
+// with the whole configuration.
 bool substitutesWanted = false;
+
+// The window's fonts alone are in use, each missing family known as another
+// name of its stand-in.
+bool windowFontsAlone() { return gathered.drawn && !systemFonts; }
 
 void insertSubstitutes()
 {
@@ -159,7 +162,6 @@ void takeSystemFonts()
     FcConfigSetCurrent(whole);
     FcConfigDestroy(whole);
     // The missing families are no longer known by the stand-ins' names.
-    startFonts = false;
     if (substitutesWanted)
         insertSubstitutes();
     // The toolkit keeps its own list of the fonts, filled from fontconfig at
@@ -218,7 +220,7 @@ void registerFontSubstitutes()
     // at each new font, before any character needs them. With the window's
     // fonts alone every family is found by its own name, and a character
     // they lack brings the whole configuration first.
-    if (startFonts) {
+    if (windowFontsAlone()) {
         substitutesWanted = true;
         return;
     }
@@ -256,7 +258,6 @@ void useStartFonts(StartFonts fonts)
     QFontDatabase::families();
     for (const Family* f : gathered.standingIn)
         QPlatformFontDatabase::registerAliasToFontFamily(QString::fromLatin1(f->standIn), QString::fromLatin1(f->asked));
-    startFonts = true;
     qApp->installEventFilter(new TextWatch(qApp));
 }
 

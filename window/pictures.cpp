@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include <optional>
 #include <utility>
 
 namespace window {
@@ -19,10 +20,9 @@ struct Images
     QImage tileArt[5];
     QImage pointers[5];
     QImage windowIcon[2]; // 16 and 32 pixels
-    bool ready = false;
 };
 
-Images prepared;
+std::optional<Images> prepared;
 
 Images decode()
 {
@@ -36,7 +36,6 @@ Images decode()
     }
     images.windowIcon[0] = artwork::windowIcon(16);
     images.windowIcon[1] = artwork::windowIcon(32);
-    images.ready = true;
     return images;
 }
 
@@ -44,7 +43,7 @@ Images decode()
 
 void Pictures::prepare()
 {
-    if (!prepared.ready)
+    if (!prepared)
         prepared = decode();
 }
 
@@ -53,7 +52,8 @@ const Pictures& Pictures::get()
     // The pictures are built into the program: nothing is read or decoded by
     // an image reader here.
     static const Pictures pictures = [] {
-        Images images = prepared.ready ? std::exchange(prepared, Images()) : decode();
+        Images images = prepared ? std::move(*prepared) : decode();
+        prepared.reset();
         Pictures p;
         p.background = QPixmap::fromImage(std::move(images.background));
         for (int n = 0; n <= 4; ++n)

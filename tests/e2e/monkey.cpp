@@ -193,24 +193,33 @@ bool Monkey::widthMatches(int width, const std::vector<std::string>& texts)
 bool Monkey::answerBox(Game& game, Window box, const Action& cause)
 {
     const std::string title = m_c.x.titleOf(box);
-    BoxText text = awaitBoxText(m_c.x, box);
     // Which message it is, from the width of its text: the answers to a
     // wrong cheat entry are far shorter than any verdict.
     std::vector<std::string> verdicts;
     for (int attempt = 1; attempt <= 25; ++attempt)
         verdicts.push_back(verdictFor(attempt));
-    const auto known = [&](const BoxText& seen) {
+    enum class Message { Unknown, End, Verdict, WrongEntry };
+    const auto message = [&](const BoxText& seen) {
         const int width = seen.ink.width();
-        return seen.lines == 1 && ((title == kEndTitle && widthMatches(width, {kEndText})) ||
-                                   (title == kBoxTitle && widthMatches(width, verdicts)) ||
-                                   (title == kBoxTitle && widthMatches(width, {kWrongText, kDecoyText})));
+        if (seen.lines != 1)
+            return Message::Unknown;
+        if (title == kEndTitle && widthMatches(width, {kEndText}))
+            return Message::End;
+        if (title == kBoxTitle && widthMatches(width, verdicts))
+            return Message::Verdict;
+        if (title == kBoxTitle && widthMatches(width, {kWrongText, kDecoyText}))
+            return Message::WrongEntry;
+        return Message::Unknown;
     };
-    if (!known(text)) {
+    BoxText text = awaitBoxText(m_c.x, box);
+    Message shown = message(text);
+    if (shown == Message::Unknown) {
         // On a loaded machine two grabs in a row can both catch a box that
         // is still being drawn; a box that has stood still for a while is
         // done.
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         text = awaitBoxText(m_c.x, box);
+        shown = message(text);
     }
     if (text.lines != 1) {
         game.saveShot("monkey-box");
@@ -218,17 +227,13 @@ bool Monkey::answerBox(Game& game, Window box, const Action& cause)
              " lines of text (" + (text.paragraphBreak ? "with" : "without") +
              " a blank line): none of the game's messages looks so, a run-time error report does");
     }
-    const int width = text.ink.width();
-    const bool end = title == kEndTitle && widthMatches(width, {kEndText});
-    const bool verdict = title == kBoxTitle && widthMatches(width, verdicts);
-    const bool wrongEntry = title == kBoxTitle && widthMatches(width, {kWrongText, kDecoyText});
-    if (!end && !verdict && !wrongEntry) {
+    if (shown == Message::Unknown) {
         game.saveShot("monkey-box");
-        fail("after " + cause.what + " a box titled \"" + title + "\" showed a text " + std::to_string(width) +
-             " px wide, like none of the game's messages with that title");
+        fail("after " + cause.what + " a box titled \"" + title + "\" showed a text " +
+             std::to_string(text.ink.width()) + " px wide, like none of the game's messages with that title");
     }
     game.closeBox(box);
-    if (wrongEntry) {
+    if (shown == Message::WrongEntry) {
         // The game goes on.
         game.sync("closing the answer to a wrong cheat entry");
         ++m_wrongCheats;
@@ -236,7 +241,7 @@ bool Monkey::answerBox(Game& game, Window box, const Action& cause)
     }
     const int status = game.process().waitEnd("the game to end after closing the box titled \"" + title + "\"");
     expect(status == 0, "after the box titled \"" + title + "\" the game ended with " + describeStatus(status));
-    ++m_endings[end ? "attempt limit" : "win"];
+    ++m_endings[shown == Message::End ? "attempt limit" : "win"];
     return true;
 }
 
