@@ -5,8 +5,9 @@
 // board and no game. What the game needs beyond this is the cost of its
 // controls and its own machinery.
 #include "artwork/artwork.h"
-#include "runtime/fonts.h"
 #include "runtime/units.h"
+#include "toolkit/startfonts.h"
+#include "window/description.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -14,22 +15,7 @@
 
 namespace {
 
-struct Caption
-{
-    const char* text;
-    const char* family;
-    double points;
-    bool bold;
-    QRect twips;
-};
-
-// The captions and text of the window at start, with their boxes in twips.
-const Caption kCaptions[] = {
-    {"Mantieni colori precedenti", "MS Sans Serif", 8.25, false, {480, 3240, 3735, 255}},
-    {"VERIFICA", "MS Sans Serif", 13.8, false, {720, 3840, 2655, 615}},
-    {"EXIT", "MS Sans Serif", 18, false, {1320, 4800, 1575, 495}},
-    {"CHEAT", "Times New Roman", 12, true, {2400, 5760, 1455, 372}},
-};
+namespace description = window::description;
 
 class ContentWindow : public QWidget
 {
@@ -41,10 +27,9 @@ protected:
     {
         QPainter painter(this);
         painter.drawPixmap(0, 0, m_picture);
-        for (const Caption& c : kCaptions) {
-            painter.setFont(rt::fontInPoints(QString::fromLatin1(c.family), c.points, c.bold));
-            painter.drawText(rt::pixelRect(c.twips.x(), c.twips.y(), c.twips.width(), c.twips.height()),
-                             Qt::AlignCenter, QString::fromLatin1(c.text));
+        for (const description::Captioned& c : description::kCaptions) {
+            painter.setFont(c.font.font());
+            painter.drawText(c.place.pixels(), Qt::AlignCenter, QString::fromUtf8(c.caption));
         }
     }
 
@@ -57,10 +42,10 @@ private:
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    rt::registerFontSubstitutes();
+    toolkit::registerFontSubstitutes();
     ContentWindow window;
     window.setWindowTitle(QStringLiteral("content"));
-    window.resize(792, 541);
+    window.resize(rt::pixels(description::kClientWidth), rt::pixels(description::kClientHeight));
     window.show();
     return QApplication::exec();
 }

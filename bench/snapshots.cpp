@@ -6,8 +6,9 @@
 // The code is fixed, so that every build draws the same board.
 
 #include "game/form1.h"
-#include "runtime/qtservices.h"
-#include "runtime/toolkit.h"
+#include "toolkit/qtservices.h"
+#include "toolkit/toolkit.h"
+#include "window/description.h"
 #include "support/drops.h"
 #include "support/recorders.h"
 
@@ -38,8 +39,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
-    rt::Toolkit toolkit(argv[0]);
-    rt::QtMessageBox messages;
+    toolkit::Toolkit toolkit(argv[0], {window::description::fontFamilies(), toolkit::StartFonts::Window, {}});
+    toolkit::QtMessageBox messages;
     RecordingProgramEnd programEnd;
     rt::Runtime runtime{messages, programEnd};
     // The code 1 2 3 4 4.

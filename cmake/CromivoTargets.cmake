@@ -8,11 +8,27 @@ function(cromivo_warnings target)
   endif()
 endfunction()
 
-# A static library of one folder: its headers are included as "folder/name.h".
+# A folder's view: an include folder that holds nothing but a link to the
+# source folder, so that its headers are included as "folder/name.h" and no
+# other folder of the tree can be reached through it.
+function(cromivo_folder_view out folder source)
+  set(view ${PROJECT_BINARY_DIR}/views/${folder})
+  file(MAKE_DIRECTORY ${view})
+  file(CREATE_LINK ${source} ${view}/${folder} SYMBOLIC)
+  set(${out} ${view} PARENT_SCOPE)
+endfunction()
+
+# A static library of the folder it is declared in. It shows the libraries
+# that link it its own folder's view, and nothing more: a target sees the
+# folders of the libraries it links, directly or through others, and no
+# other folder, so an include that runs against the arrows between the
+# libraries does not compile.
 function(cromivo_library target)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  cromivo_folder_view(view ${folder} ${CMAKE_CURRENT_SOURCE_DIR})
   add_library(${target} STATIC ${ARG_SOURCES})
-  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_include_directories(${target} PUBLIC ${view})
   target_link_libraries(${target} PUBLIC ${ARG_LIBS})
   cromivo_warnings(${target})
 endfunction()
@@ -45,7 +61,8 @@ function(cromivo_add_qtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  cromivo_folder_view(support support ${PROJECT_SOURCE_DIR}/tests/support)
+  target_include_directories(${name} PRIVATE ${support})
   cromivo_warnings(${name})
   cromivo_qtest_run(${name} ${name} ENVIRONMENT ${ARG_ENVIRONMENT} LABELS ${ARG_LABELS})
 endfunction()

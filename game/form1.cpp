@@ -5,6 +5,8 @@
 
 namespace game {
 
+namespace board = window::board;
+
 using rt::Int16;
 
 Form1::Form1(rt::Runtime& runtime, rt::RandomSource& random, CheatSettings cheat)
@@ -16,7 +18,7 @@ double Form1::slotNumber(Int16 slot) const { return rt::toNumber(slotTag(slot));
 
 QString Form1::slotTag(Int16 slot) const
 {
-    return rt::toText(rt::readMember(&m_window.ImgOggetto(slot), "Tag"));
+    return rt::toText(rt::readMember(&m_window.ImgOggetto(slot), rt::kTag));
 }
 
 void Form1::Form_Load()
@@ -70,7 +72,7 @@ void Form1::PreparaRiga()
 void Form1::ImgOggetto_DragDrop(Int16 Index, rt::Image& Source, float, float)
 {
     auto& w = m_window;
-    ColoreScelto = rt::toInt16(rt::readMember(&Source, "Tag"));
+    ColoreScelto = rt::toInt16(rt::readMember(&Source, rt::kTag));
     w.ImgOggetto(Index).setPicture(w.ImgOgCol(ColoreScelto).picture());
     rt::setTag(&w.ImgOggetto(Index), rt::toText(ColoreScelto));
 

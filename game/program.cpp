@@ -1,13 +1,14 @@
 #include "game/program.h"
 
+#include "window/description.h"
 #include "window/pictures.h"
 
 #include <QApplication>
 
 namespace game {
 
-Program::Program(const char* programPath, CheatSettings cheat, const StepDone& stepDone, rt::StartFonts fonts)
-    : m_toolkit(programPath, fonts, &window::Pictures::prepare)
+Program::Program(const char* programPath, CheatSettings cheat, const StepDone& stepDone, toolkit::StartFonts fonts)
+    : m_toolkit(programPath, {window::description::fontFamilies(), fonts, &window::Pictures::prepare})
 {
     const auto done = [&](const char* step) {
         if (stepDone)

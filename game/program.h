@@ -2,9 +2,9 @@
 
 #include "game/cheatsettings.h"
 #include "game/form1.h"
-#include "runtime/qtservices.h"
+#include "toolkit/qtservices.h"
 #include "runtime/runtime.h"
-#include "runtime/toolkit.h"
+#include "toolkit/toolkit.h"
 
 #include <functional>
 #include <optional>
@@ -19,9 +19,9 @@ public:
     // Called after each step of the start with the step's name.
     using StepDone = std::function<void(const char* step)>;
 
-    // fonts: which fonts the toolkit starts with (see runtime/fonts.h).
+    // fonts: which fonts the toolkit starts with (see toolkit/startfonts.h).
     Program(const char* programPath, CheatSettings cheat, const StepDone& stepDone = {},
-            rt::StartFonts fonts = rt::StartFonts::Window);
+            toolkit::StartFonts fonts = toolkit::StartFonts::Window);
 
     Form1& form() { return *m_form; }
 
@@ -31,10 +31,10 @@ public:
     int exec();
 
 private:
-    rt::Toolkit m_toolkit;
-    rt::ClockRandom m_random;
-    rt::QtMessageBox m_messages;
-    rt::QtProgramEnd m_programEnd;
+    toolkit::Toolkit m_toolkit;
+    toolkit::ClockRandom m_random;
+    toolkit::QtMessageBox m_messages;
+    toolkit::QtProgramEnd m_programEnd;
     rt::Runtime m_runtime{m_messages, m_programEnd};
     std::optional<Form1> m_form;
 };

@@ -1,6 +1,6 @@
 #include "game/rules.h"
 
-namespace rules {
+namespace game::rules {
 
 bool occursElsewhere(double colour, const Code& code, int position)
 {
@@ -30,4 +30,4 @@ std::optional<QString> verdict(rt::Int16 attempt)
     return std::nullopt;
 }
 
-} // namespace rules
+} // namespace game::rules

@@ -8,7 +8,7 @@
 #include <optional>
 
 // The rules of the game that need no window.
-namespace rules {
+namespace game::rules {
 
 // The secret code as the game keeps it: positions 1..5, element 0 unused.
 using Code = rt::BoundedArray<rt::Int16, 0, 5>;
@@ -22,4 +22,4 @@ bool occursElsewhere(double colour, const Code& code, int position);
 // takes.
 std::optional<QString> verdict(rt::Int16 attempt);
 
-} // namespace rules
+} // namespace game::rules

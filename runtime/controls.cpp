@@ -9,11 +9,13 @@
 #include <QGuiApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QTimer>
+#include <QValidator>
 
 #include <utility>
 
@@ -40,14 +42,45 @@ Variant readMember(const QObject* control, const char* name)
     return Variant(toInt16(number));
 }
 
-void setTag(QObject* control, const QString& text) { control->setProperty("Tag", text); }
+void setTag(QObject* control, const QString& text) { control->setProperty(kTag, text); }
+
+QString tag(const QObject* control) { return control->property(kTag).toString(); }
 
 CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) { setAutoDefault(false); }
+
+namespace {
+
+TextBox::TextWatcher textWatcher = nullptr;
+
+void tellWatcher(QStringView text)
+{
+    if (textWatcher)
+        textWatcher(text);
+}
+
+// A line edit checks every new text of its own with its validator before it
+// lays it out, however the text came. Every text is acceptable: the check
+// only tells the watcher.
+class WatchedText : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        tellWatcher(input);
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+void TextBox::setTextWatcher(TextWatcher watcher) { textWatcher = watcher; }
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
 {
     // A text box takes no drops: dragging text onto it changes nothing.
     setAcceptDrops(false);
+    setValidator(new WatchedText(this));
 }
 
 void TextBox::setText(const QString& text)
@@ -106,6 +139,15 @@ void TextBox::mousePressEvent(QMouseEvent* event)
     // A click places the caret itself.
     m_selectPending = false;
     QLineEdit::mousePressEvent(event);
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    // What an input method is about to show is not the box's text yet, and
+    // no validator sees it.
+    tellWatcher(event->preeditString());
+    tellWatcher(event->commitString());
+    QLineEdit::inputMethodEvent(event);
 }
 
 void TextBox::selectIfPending()

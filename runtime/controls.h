@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStringView>
 #include <QWidget>
 
 #include <functional>
@@ -29,8 +30,13 @@ void placeInTwips(QWidget* control, int left, int top, int width, int height);
 // MemberNotSupported.
 Variant readMember(const QObject* control, const char* name);
 
-// Writes a control's Tag, the free text every control carries.
+// The Tag, the free text every control carries, is the control's Qt
+// property of this name: readMember() reads it as any other member.
+inline constexpr char kTag[] = "Tag";
+// Writes a control's Tag.
 void setTag(QObject* control, const QString& text);
+// A control's Tag as text; empty when it has none.
+QString tag(const QObject* control);
 
 class CommandButton : public QPushButton
 {
@@ -44,10 +50,19 @@ public:
 // none, so that no assistive tool reads what the box does not show (the
 // hidden code boxes hold the secret code). Shown again, it holds its text.
 // The box's text is read and written through text() and setText() here.
+//
+// Every text a box is about to show, typed, pasted, set or coming from an
+// input method, is told to the program's text watcher, if it has one,
+// before the box lays it out: the toolkit uses it to bring the fonts that a
+// character needs (toolkit/startfonts.h). It changes nothing in the box.
 class TextBox : public QLineEdit
 {
     Q_OBJECT
 public:
+    using TextWatcher = void (*)(QStringView text);
+    // One for every text box of the program; nullptr for none.
+    static void setTextWatcher(TextWatcher watcher);
+
     explicit TextBox(QWidget* parent);
 
     QString text() const { return m_hidden ? m_hiddenText : QLineEdit::text(); }
@@ -59,6 +74,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     void selectIfPending();

@@ -29,7 +29,7 @@ public:
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
         const auto* slot = static_cast<rt::Image*>(widget());
-        const int colour = slot->property("Tag").toString().toInt();
+        const int colour = rt::tag(slot).toInt();
         return QStringLiteral("Casella %1: %2").arg(slot->index()).arg(colourName(colour));
     }
 
@@ -140,8 +140,8 @@ QRect RowFace::rect() const
     // The band of the board the row's pegs stand in, on the screen.
     const rt::PictureBox& board = m_board.board();
     const QRect inside = board.insideRect();
-    const int centre = rt::pixels(board::rowY(rt::Int16(m_row)));
-    const QRect band(inside.left(), inside.top() + centre - rt::pixels(300), inside.width(), rt::pixels(600));
+    const QRect band(inside.left(), inside.top() + rt::pixels(board::rowTop(rt::Int16(m_row))), inside.width(),
+                     rt::pixels(board::kRowPitch));
     return QRect(board.mapToGlobal(band.topLeft()), band.size());
 }
 

@@ -1,11 +1,13 @@
 #include "window/form1window.h"
 
 #include "artwork/artwork.h"
-#include "runtime/announce.h"
+#include "toolkit/announce.h"
 #include "runtime/fonts.h"
 #include "runtime/units.h"
 #include "window/accessibility.h"
+#include "window/boardgeometry.h"
 #include "window/colours.h"
+#include "window/description.h"
 #include "window/pictures.h"
 
 #include <QAccessible>
@@ -16,6 +18,12 @@
 #include <QWheelEvent>
 
 namespace window {
+
+namespace {
+
+void place(QWidget* control, const description::Place& p) { rt::placeInTwips(control, p.left, p.top, p.width, p.height); }
+
+} // namespace
 
 Form1Window::Form1Window(rt::Runtime& runtime, Form1Events& events) : rt::Form(runtime)
 {
@@ -35,7 +43,7 @@ void Form1Window::setFormProperties()
 {
     // Controls without a font of their own use the run time's default font.
     setCaption(QStringLiteral("CROMIVO"));
-    setClientSizeInTwips(9504, 6492);
+    setClientSizeInTwips(description::kClientWidth, description::kClientHeight);
     setBackColor(rt::oleColour(0x00FFFFC0));
     setFont(rt::defaultFont());
 }
@@ -78,14 +86,14 @@ void Form1Window::createControls()
 void Form1Window::placeControls()
 {
     // Left, Top, Width, Height in twips.
-    rt::placeInTwips(ChkMantieni, 480, 3240, 3735, 255);
+    place(ChkMantieni, description::kChkMantieni.place);
     rt::placeInTwips(VScroll1, 9500, 0, 375, 6500);
-    rt::placeInTwips(Command1, 2400, 5760, 1455, 372);
+    place(Command1, description::kCommand1.place);
     rt::placeInTwips(Text6, 360, 5760, 1815, 408);
     for (int n = 1; n <= 5; ++n)
         rt::placeInTwips(codeBoxes()[std::size_t(n - 1)], 840 * (n - 1), 1080, 615, 285);
-    rt::placeInTwips(CmdUscita, 1320, 4800, 1575, 495);
-    rt::placeInTwips(CmdVerifica, 720, 3840, 2655, 615);
+    place(CmdUscita, description::kCmdUscita.place);
+    place(CmdVerifica, description::kCmdVerifica.place);
     PicPrecedente->setGeometryInTwips(4440, 0, 5100, 6500);
     Picture1->setGeometryInTwips(4200, 840, 135, 15);
     for (int n = 0; n <= 4; ++n)
@@ -99,7 +107,7 @@ void Form1Window::placeControls()
 
 void Form1Window::setControlProperties()
 {
-    ChkMantieni->setCaption(QStringLiteral("Mantieni colori precedenti"));
+    ChkMantieni->setCaption(QString::fromUtf8(description::kChkMantieni.caption));
     ChkMantieni->setBackColor(rt::oleColour(0x00F3C9CF));
     ChkMantieni->setValue(0);
     ChkMantieni->setMaskColor(rt::oleColour(0x00FFFF00));
@@ -108,21 +116,22 @@ void Form1Window::setControlProperties()
     VScroll1->setMax(0);
     VScroll1->setValue(0);
     VScroll1->setSingleStep(100);
-    VScroll1->setPageStep(600);
+    // A page is a row of the board.
+    VScroll1->setPageStep(board::kRowPitch);
 
-    Command1->setCaption(QStringLiteral("CHEAT"));
-    Command1->setFont(rt::fontInPoints(QStringLiteral("Times New Roman"), 12, true));
-    Text6->setFont(rt::fontInPoints(QStringLiteral("Arial"), 12, true));
+    Command1->setCaption(QString::fromUtf8(description::kCommand1.caption));
+    Command1->setFont(description::kCommand1.font.font());
+    Text6->setFont(description::kText6Font.font());
     for (int n = 1; n <= 5; ++n) {
         rt::TextBox* box = codeBoxes()[std::size_t(n - 1)];
         box->setVisible(false);
         box->setText(QStringLiteral("Text%1").arg(n));
     }
-    CmdUscita->setCaption(QStringLiteral("EXIT"));
-    CmdUscita->setFont(rt::fontInPoints(QStringLiteral("MS Sans Serif"), 18));
+    CmdUscita->setCaption(QString::fromUtf8(description::kCmdUscita.caption));
+    CmdUscita->setFont(description::kCmdUscita.font.font());
     setCancelButton(CmdUscita);
-    CmdVerifica->setCaption(QStringLiteral("VERIFICA"));
-    CmdVerifica->setFont(rt::fontInPoints(QStringLiteral("MS Sans Serif"), 13.8));
+    CmdVerifica->setCaption(QString::fromUtf8(description::kCmdVerifica.caption));
+    CmdVerifica->setFont(description::kCmdVerifica.font.font());
     setDefaultButton(CmdVerifica);
 
     PicPrecedente->setBackColor(rt::oleColour(0x00C0C0C0));
@@ -234,7 +243,7 @@ void Form1Window::slotNameChanged(int slot)
     if (!QAccessible::isActive())
         return;
     if (m_dropping)
-        rt::reportNameChange(QAccessible::queryAccessibleInterface(&ImgOggetto(slot)));
+        toolkit::reportNameChange(QAccessible::queryAccessibleInterface(&ImgOggetto(slot)));
     else
         m_namesToReport.set(std::size_t(slot));
 }
@@ -243,7 +252,7 @@ void Form1Window::reportSlotNames()
 {
     for (int n = 1; n <= 5; ++n)
         if (m_namesToReport.test(std::size_t(n)))
-            rt::reportNameChange(QAccessible::queryAccessibleInterface(&ImgOggetto(n)));
+            toolkit::reportNameChange(QAccessible::queryAccessibleInterface(&ImgOggetto(n)));
     m_namesToReport.reset();
 }
 
@@ -295,7 +304,7 @@ bool Form1Window::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::DynamicPropertyChange) {
         auto* slot = qobject_cast<rt::Image*>(watched);
         const bool isSlot = slot && slot->index() >= 1 && slot->index() <= 5 && &ImgOggetto(slot->index()) == slot;
-        if (isSlot && static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == "Tag")
+        if (isSlot && static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == rt::kTag)
             slotNameChanged(slot->index());
     }
     return rt::Form::eventFilter(watched, event);

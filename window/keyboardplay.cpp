@@ -1,6 +1,6 @@
 #include "window/keyboardplay.h"
 
-#include "runtime/announce.h"
+#include "toolkit/announce.h"
 #include "window/accessibility.h"
 #include "window/form1window.h"
 
@@ -72,7 +72,7 @@ void KeyboardPlay::takeFocus()
     focused->clearFocus();
     // Qt tells of a control losing the focus with a focus event for it;
     // assistive tools hear that it lost it.
-    rt::reportFocusLost(QAccessible::queryAccessibleInterface(focused));
+    toolkit::reportFocusLost(QAccessible::queryAccessibleInterface(focused));
 }
 
 void KeyboardPlay::rowPrepared(int row)
@@ -139,10 +139,10 @@ void KeyboardPlay::paintSlot(int colour, bool slotHadFocus)
     if (!slotHadFocus)
         focusSlot();
     else if (face && face->text(QAccessible::Name) == nameBefore)
-        rt::reportSameName(face); // the same colour again: no name changed
+        toolkit::reportSameName(face); // the same colour again: no name changed
     moveTo(m_slot == 5 ? 1 : m_slot + 1);
     if (!slotHadFocus && face)
-        rt::reportFocusLost(face);
+        toolkit::reportFocusLost(face);
 }
 
 void KeyboardPlay::focusSlot()

@@ -401,7 +401,7 @@ void TestPlay::randomGamesKeepInvariants()
             QCOMPARE(g.form.Tentativo, Int16(26));
         } else {
             ++wins;
-            QCOMPARE(g.messages.shown.first().text, *rules::verdict(g.form.Tentativo));
+            QCOMPARE(g.messages.shown.first().text, *game::rules::verdict(g.form.Tentativo));
         }
     }
     qInfo("%d games won, %d lost at the attempt limit", wins, limits);

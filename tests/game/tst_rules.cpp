@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+namespace rules = game::rules;
+
 class TestRules : public QObject
 {
     Q_OBJECT

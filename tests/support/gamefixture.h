@@ -1,12 +1,14 @@
 #pragma once
 
 #include "game/form1.h"
-#include "runtime/look.h"
+#include "toolkit/look.h"
 #include "support/drops.h"
 #include "support/recorders.h"
 #include "window/boardgeometry.h"
 
 #include <QTest>
+
+namespace board = window::board;
 
 // The colours the board is drawn in, written out here rather than taken
 // from the program, so that a wrong colour in the program fails the tests.
@@ -24,7 +26,7 @@ inline const QColor kWhite(255, 255, 255);
 struct GameFixture
 {
     // The program's look, set before the window is made.
-    bool lookApplied = (rt::applyFixedLook(), true);
+    bool lookApplied = (toolkit::applyFixedLook(), true);
     RecordingMessageBox messages;
     RecordingProgramEnd programEnd;
     rt::Runtime runtime{messages, programEnd};

@@ -3,7 +3,7 @@
 // from a drag of this window's tiles. Runs on the "minimal" platform, whose
 // drags run on Qt's own mouse events.
 
-#include "runtime/look.h"
+#include "toolkit/look.h"
 #include "support/drops.h"
 #include "support/windowfixture.h"
 
@@ -21,7 +21,7 @@ class TestDrag : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { rt::applyFixedLook(); }
+    void initTestCase() { toolkit::applyFixedLook(); }
     void tileDraggedOntoASlot();
     void tileDroppedAnywhereElse();
     void dropsNotFromATileDragChangeNothing();

@@ -1,5 +1,5 @@
-#include "runtime/look.h"
-#include "runtime/qtservices.h"
+#include "toolkit/look.h"
+#include "toolkit/qtservices.h"
 #include "support/windowfixture.h"
 
 #include <QMessageBox>
@@ -46,7 +46,7 @@ class TestForm1Window : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { rt::applyFixedLook(); }
+    void initTestCase() { toolkit::applyFixedLook(); }
     void geometryAndVisibility_data();
     void geometryAndVisibility();
     void captionsAndFonts_data();
@@ -349,7 +349,7 @@ void TestForm1Window::closingTheWindowEndsTheProgram()
 
 void TestForm1Window::loadOnceBeforeShowActivateOnce()
 {
-    rt::QtMessageBox messages;
+    toolkit::QtMessageBox messages;
     RecordingProgramEnd programEnd;
     rt::Runtime runtime(messages, programEnd);
     RecordedEvents events;

@@ -1,10 +1,10 @@
-#include "runtime/sidethread.h"
+#include "toolkit/sidethread.h"
 
 #include <memory>
 
 #include <sched.h>
 
-namespace rt {
+namespace toolkit {
 
 namespace {
 
@@ -68,4 +68,4 @@ void SideThread::join()
     m_running = false;
 }
 
-} // namespace rt
+} // namespace toolkit

@@ -6,7 +6,7 @@
 
 int main(int, char* argv[])
 {
-    game::Program program(argv[0], configuredCheatSettings(), {}, rt::StartFonts::System);
+    game::Program program(argv[0], configuredCheatSettings(), {}, toolkit::StartFonts::System);
     program.start();
     return program.exec();
 }

@@ -1,13 +1,14 @@
-#include "runtime/look.h"
+#include "toolkit/look.h"
 
 #include "runtime/fonts.h"
+#include "toolkit/startfonts.h"
 
 #include <QApplication>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
 
-namespace rt {
+namespace toolkit {
 
 namespace {
 
@@ -89,8 +90,8 @@ void applyFixedLook()
     auto* style = new FixedStyle;
     QApplication::setStyle(style);
     QApplication::setPalette(lightPalette());
-    QApplication::setFont(defaultFont());
+    QApplication::setFont(rt::defaultFont());
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
-} // namespace rt
+} // namespace toolkit

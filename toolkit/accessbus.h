@@ -2,7 +2,9 @@
 
 #include <QString>
 
-namespace rt {
+class QGuiApplication;
+
+namespace toolkit {
 
 // Accessibility over AT-SPI starts with questions to the session bus: is the
 // accessibility bus there, does the desktop have accessibility on, where is
@@ -41,9 +43,9 @@ struct AccessibilityBus
 // connection to the accessibility bus under the bridge's name.
 AccessibilityBus askForAccessibilityBus();
 
-// On the main thread, after the application object is made and before any
+// On the main thread, once the application object is made and before any
 // control is: makes the bridge with the answer, and with accessibility on
 // has it switched on in the event loop. Does nothing for Unknown.
-void handBridgeAccessibilityBus(const AccessibilityBus& bus);
+void handBridgeAccessibilityBus(const QGuiApplication& app, const AccessibilityBus& bus);
 
-} // namespace rt
+} // namespace toolkit

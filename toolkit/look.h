@@ -1,6 +1,6 @@
 #pragma once
 
-namespace rt {
+namespace toolkit {
 
 // Gives the application the one look its window was drawn for, on every
 // desktop: the Fusion style with its light colours, the run time's default
@@ -11,4 +11,4 @@ namespace rt {
 // application object exists and before any window is made.
 void applyFixedLook();
 
-} // namespace rt
+} // namespace toolkit

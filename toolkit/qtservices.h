@@ -7,11 +7,11 @@
 
 #include <random>
 
-namespace rt {
+namespace toolkit {
 
 // A generator seeded from the system clock, so that runs started at
 // different moments draw different sequences.
-class ClockRandom : public RandomSource
+class ClockRandom : public rt::RandomSource
 {
 public:
     void randomize() override;
@@ -23,7 +23,7 @@ private:
 
 // QMessageBox: modal over the window it is given, one OK button, no icon,
 // in the run time's default font.
-class QtMessageBox : public MessageBoxService
+class QtMessageBox : public rt::MessageBoxService
 {
 public:
     void setParentWindow(QWidget* window) { m_parent = window; }
@@ -34,10 +34,10 @@ private:
 };
 
 // Leaves every running event loop; the process then exits with the status.
-class QtProgramEnd : public ProgramEndService
+class QtProgramEnd : public rt::ProgramEndService
 {
 public:
     void end(int status) override;
 };
 
-} // namespace rt
+} // namespace toolkit

@@ -5,7 +5,8 @@
 
 #include "runtime/controls.h"
 #include "runtime/fonts.h"
-#include "runtime/look.h"
+#include "toolkit/look.h"
+#include "toolkit/startfonts.h"
 
 #include <QClipboard>
 #include <QFontDatabase>
@@ -101,9 +102,10 @@ class TestStartFonts : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        rt::useStartFonts(rt::StartFonts::Window);
-        rt::applyFixedLook();
-        QVERIFY(!rt::hasSystemFonts());
+        toolkit::prepareWindowFonts({"MS Sans Serif", "Arial", "Times New Roman"});
+        toolkit::useStartFonts(toolkit::StartFonts::Window);
+        toolkit::applyFixedLook();
+        QVERIFY(!toolkit::hasSystemFonts());
         m_box = new rt::TextBox(&m_form);
         m_box->setFont(rt::fontInPoints(QStringLiteral("Arial"), 12, true));
         m_box->setGeometry(0, 0, 300, 34);
@@ -124,7 +126,7 @@ private Q_SLOTS:
             type(m_box, QString::fromUtf8(text));
             QCOMPARE(m_box->text(), QString::fromUtf8(text));
         }
-        QVERIFY(!rt::hasSystemFonts());
+        QVERIFY(!toolkit::hasSystemFonts());
         QVERIFY(window.contains(toolkitFamilies()));
         QVERIFY(toolkitFamilies() != systemFamilies());
         checkStandIns();
@@ -151,7 +153,7 @@ private Q_SLOTS:
         const QByteArray lacked = typed.right(1).toUtf8();
         QVERIFY2(!systemFamilies(lacked.constData()).isEmpty(),
                  "no font of the system has " + lacked + ": the test set-up installs fonts for it");
-        QVERIFY(!rt::hasSystemFonts());
+        QVERIFY(!toolkit::hasSystemFonts());
         if (way == "typed") {
             type(m_box, typed);
         } else if (way == "pasted") {
@@ -163,7 +165,7 @@ private Q_SLOTS:
                 event.setCommitString(typed);
             QCoreApplication::sendEvent(m_box, &event);
         }
-        QVERIFY(rt::hasSystemFonts());
+        QVERIFY(toolkit::hasSystemFonts());
         if (way != "preedit")
             QCOMPARE(m_box->text(), typed);
         // The toolkit now knows every font of the system, those that draw the

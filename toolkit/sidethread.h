@@ -4,7 +4,7 @@
 
 #include <pthread.h>
 
-namespace rt {
+namespace toolkit {
 
 // A thread that does part of the program's start beside it.
 //
@@ -31,4 +31,25 @@ private:
     bool m_running = false;
 };
 
-} // namespace rt
+// Work done on a side thread that gives a result, which is there once the
+// thread has been joined, and only then.
+template <typename T>
+class SideWork
+{
+public:
+    explicit SideWork(std::function<T()> work) : m_thread([this, work = std::move(work)] { m_result = work(); }) {}
+
+    // Waits for the work to end.
+    T& result()
+    {
+        m_thread.join();
+        return m_result;
+    }
+
+private:
+    T m_result{};
+    // Made after the result, and joined before it goes.
+    SideThread m_thread;
+};
+
+} // namespace toolkit

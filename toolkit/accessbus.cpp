@@ -1,4 +1,4 @@
-#include "runtime/accessbus.h"
+#include "toolkit/accessbus.h"
 
 #include <QByteArray>
 #include <QDBusConnection>
@@ -14,7 +14,7 @@
 
 #include <cstring>
 
-namespace rt {
+namespace toolkit {
 
 namespace {
 
@@ -64,7 +64,7 @@ AccessibilityBus askForAccessibilityBus()
     return {AccessibilityBus::State::On, address.value()};
 }
 
-void handBridgeAccessibilityBus(const AccessibilityBus& bus)
+void handBridgeAccessibilityBus(const QGuiApplication&, const AccessibilityBus& bus)
 {
     if (bus.state == AccessibilityBus::State::Unknown)
         return;
@@ -92,4 +92,4 @@ void handBridgeAccessibilityBus(const AccessibilityBus& bus)
     QMetaObject::invokeMethod(bridge, "enabledChanged", Qt::QueuedConnection, Q_ARG(bool, true));
 }
 
-} // namespace rt
+} // namespace toolkit

@@ -1,4 +1,4 @@
-#include "runtime/qtservices.h"
+#include "toolkit/qtservices.h"
 
 #include "runtime/fonts.h"
 
@@ -8,7 +8,7 @@
 
 #include <chrono>
 
-namespace rt {
+namespace toolkit {
 
 void ClockRandom::randomize()
 {
@@ -30,7 +30,7 @@ void QtMessageBox::show(const QString& text, const QString& title)
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, m_parent);
     // The same on every desktop: the window's font, a plain "OK" (a theme
     // may add a shortcut mark), and no icon on the button either.
-    box.setFont(defaultFont());
+    box.setFont(rt::defaultFont());
     QAbstractButton* ok = box.button(QMessageBox::Ok);
     ok->setText(QStringLiteral("OK"));
     ok->setIcon(QIcon());
@@ -39,4 +39,4 @@ void QtMessageBox::show(const QString& text, const QString& title)
 
 void QtProgramEnd::end(int status) { QCoreApplication::exit(status); }
 
-} // namespace rt
+} // namespace toolkit

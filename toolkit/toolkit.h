@@ -1,13 +1,27 @@
 #pragma once
 
-#include "runtime/fonts.h"
+#include "toolkit/startfonts.h"
 
 #include <QApplication>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
 
-namespace rt {
+namespace toolkit {
+
+// What the program asks of the toolkit's start.
+struct StartOptions
+{
+    // The font families of the window's texts, and which fonts the toolkit
+    // starts with (see startfonts.h).
+    QStringList fontFamilies;
+    StartFonts fonts = StartFonts::Window;
+    // Work of the program's own that needs no application object: it is
+    // done on the session bus's thread, once the bus has answered, and is
+    // over when the toolkit's constructor returns.
+    std::function<void()> besideStart;
+};
 
 // The toolkit as the program starts it: the application object, its names,
 // and the fixed look.
@@ -30,12 +44,7 @@ namespace rt {
 class Toolkit
 {
 public:
-    // fonts says which fonts the toolkit starts with (see fonts.h).
-    // besideStart is work of the program's own that needs no application
-    // object: it is done on the session bus's thread, once the bus has
-    // answered, and is over when the constructor returns.
-    explicit Toolkit(const char* programPath, StartFonts fonts = StartFonts::Window,
-                     std::function<void()> besideStart = {});
+    Toolkit(const char* programPath, const StartOptions& options);
     Toolkit(const Toolkit&) = delete;
     Toolkit& operator=(const Toolkit&) = delete;
 
@@ -48,4 +57,4 @@ private:
     std::unique_ptr<QApplication> m_app;
 };
 
-} // namespace rt
+} // namespace toolkit

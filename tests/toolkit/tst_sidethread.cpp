@@ -2,7 +2,7 @@
 // thread of its own, which may run on every processor the program may use
 // once it runs, and is over when the thread is joined.
 
-#include "runtime/sidethread.h"
+#include "toolkit/sidethread.h"
 
 #include <QTest>
 
@@ -47,7 +47,7 @@ private Q_SLOTS:
         std::thread::id worker;
         cpu_set_t running{};
         std::atomic<bool> over{false};
-        rt::SideThread thread([&] {
+        toolkit::SideThread thread([&] {
             worker = std::this_thread::get_id();
             pthread_getaffinity_np(pthread_self(), sizeof running, &running);
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -65,7 +65,7 @@ private Q_SLOTS:
     {
         std::atomic<bool> over{false};
         {
-            rt::SideThread thread([&] {
+            toolkit::SideThread thread([&] {
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
                 over = true;
             });

@@ -1,6 +1,6 @@
-#include "runtime/announce.h"
+#include "toolkit/announce.h"
 
-#include "runtime/accessbus.h"
+#include "toolkit/accessbus.h"
 
 #include <QAccessible>
 #include <QDBusArgument>
@@ -9,7 +9,7 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 
-namespace rt {
+namespace toolkit {
 
 namespace {
 
@@ -67,4 +67,4 @@ void reportFocusLost(QAccessibleInterface* face)
         sendObjectEvent(bus, face, QStringLiteral("StateChanged"), QStringLiteral("focused"), 0, 0);
 }
 
-} // namespace rt
+} // namespace toolkit

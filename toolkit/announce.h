@@ -2,7 +2,7 @@
 
 class QAccessibleInterface;
 
-namespace rt {
+namespace toolkit {
 
 // Tells assistive tools that an accessible object's name has changed, and
 // what it is now, so that a screen reader that has the object in focus
@@ -31,4 +31,4 @@ void reportSameName(QAccessibleInterface* face);
 // a lost one. Nothing is sent where the bridge is not connected.
 void reportFocusLost(QAccessibleInterface* face);
 
-} // namespace rt
+} // namespace toolkit
