@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The two set-up commands: `make run` and `make test`. Each installs what is
 # missing first, then configures and builds through the CMake presets.
 SHELL := /bin/bash

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Compares the window of this tree with that of another commit, pixel for
 # pixel: the start screen, a board of 12 rows and a message box, at the
 # densities 1, 2 and 1.1, each read back from an X server of its own.
@@ -9,9 +12,10 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 old=$here/build/compare-$commit
 rm -rf "$old" && mkdir -p "$old/src"
 git -C "$here" archive "$commit" | tar -x -C "$old/src"
-# The other commit gets the same screenshot tool.
-cp "$here/bench/snapshots.cpp" "$old/src/bench/"
-if ! grep -q snapshots "$old/src/bench/CMakeLists.txt"; then
+# A commit from before the screenshot tool gets this tree's; one that has
+# its own keeps it, as it is written against that commit's code.
+if [ ! -f "$old/src/bench/snapshots.cpp" ]; then
+  cp "$here/bench/snapshots.cpp" "$old/src/bench/"
   sed -n '/^# Screenshots for comparing/,$p' "$here/bench/CMakeLists.txt" >>"$old/src/bench/CMakeLists.txt"
 fi
 for tree in "$here" "$old/src"; do

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A second reference for the start benchmark: the least a Qt Widgets program
 // does to show what the game's window shows before the player does anything.
 // It decodes the same background picture and draws the same captions in the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cost of what the player does and what the board draws, early in a game
 // and late in it, repainting included. Each figure is a median over many
 // repetitions; the ratios say whether the cost grows with the rows drawn.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs every benchmark against its reference and prints one table, with the
 # targets the figures are held to.
 # Usage: bench/run.sh BUILD_DIR (an optimised build: make bench)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Screenshots of the window as the program starts it, for comparing two
 // builds pixel for pixel (bench/compare_builds.sh): the start screen, a board
 // of 12 rows, and a message box, each read back from the X server.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times program starts on an X server: from launch until the program's first
 // top-level window is mapped, and until its first paint has reached the
 // screen whole.

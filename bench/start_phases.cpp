@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the start goes: the program's start, step by step, with the time of
 // each step. Needs a display; prints one line per step.
 

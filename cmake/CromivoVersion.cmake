@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game's version has one home, the newest entry of debian/changelog: the
 # Debian package takes it from there, and so does the build, for `project()`,
 # the program's --version and the manual page. Included before `project()`.

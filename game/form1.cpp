@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "game/form1.h"
 
 #include "window/boardgeometry.h"
@@ -97,6 +100,8 @@ void Form1::CmdVerifica_Click()
     if (w.ChkMantieni->value() == 1)
         forIndice(5, [&] { ColoriSalvati(Indice) = rt::Variant(slotTag(Indice)); });
 
+    // An exact match's slot reads 0 from here on: that is what keeps it out
+    // of the white count below, which passes over slots that read 0.
     forIndice(5, [&] {
         if (slotNumber(Indice) == Codice(Indice)) {
             Neri = rt::add16(Neri, 1);

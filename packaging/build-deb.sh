@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian source and binary packages with dpkg-buildpackage, from a
 # copy of the source tree in OUT, so that what it writes beside the tree (the
 # .deb files, .dsc, .changes, .buildinfo) lands in OUT too.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes one of the window's XPM icons as a PNG for the desktop's icon theme.
 //   icon_png <input.xpm> <output.png> <size>
 // Fails when the picture cannot be read or is not <size> pixels square, so a

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages that one use of the tree needs, and does
 # nothing when every one of them is already there.
 #   install-deps.sh run     building and playing (make run)
@@ -35,6 +38,8 @@ test=(
   # the start tests: fonts for Arabic and Chinese beside the window's own, and
   # the session bus that libdbus would start for a display
   fonts-dejavu-core fonts-wqy-microhei dbus-x11
+  # every file's copyright and licence, and the copy of the tree it lints
+  reuse
 )
 # The build dependencies in debian/control are in the run list.
 package=(

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fails when a file holds a text, in UTF-8 or in UTF-16 (the form Qt's string
 # literals take). Usage: text_not_in_file.sh TEXT FILE
 set -eu

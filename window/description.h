@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QFont>

@@ -1,7 +1,9 @@
+// SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "window/form1window.h"
 
 #include "artwork/artwork.h"
-#include "toolkit/announce.h"
 #include "runtime/fonts.h"
 #include "runtime/units.h"
 #include "window/accessibility.h"
@@ -14,7 +16,6 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScopedValueRollback>
 #include <QWheelEvent>
 
 namespace window {
@@ -214,9 +215,10 @@ void Form1Window::bindEvents(Form1Events& events)
     connect(VScroll1, &QScrollBar::valueChanged, this, dispatched([&events] { events.VScroll1_Change(); }));
     for (int n = 1; n <= 5; ++n) {
         ImgOggetto(n).onDragDrop(drags(), [this, &events, n](rt::Image& source, float x, float y) {
-            const QScopedValueRollback dropping(m_dropping, true);
-            runtime().dispatch([&events, n, &source, x, y] {
-                events.ImgOggetto_DragDrop(static_cast<rt::Int16>(n), source, x, y);
+            m_announcements.drop([&] {
+                runtime().dispatch([&events, n, &source, x, y] {
+                    events.ImgOggetto_DragDrop(static_cast<rt::Int16>(n), source, x, y);
+                });
             });
         });
     }
@@ -225,35 +227,8 @@ void Form1Window::bindEvents(Form1Events& events)
 void Form1Window::rowPrepared(rt::Int16 row)
 {
     m_row = row;
-    // The board's description now scores the row before.
-    QAccessibleEvent changed(PicPrecedente, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
-    m_keys.rowPrepared(row);
-    reportSlotNames();
-}
-
-void Form1Window::slotNameChanged(int slot)
-{
-    // A slot's accessible name follows its Tag. A drop's new colour is told
-    // at once: a screen reader with the slot in focus says it before
-    // anything else. The others come from the check and the next row (a
-    // matched slot cleared, a row emptied or kept): they are told with the
-    // new row, after the checked row has taken the focus, so that they do
-    // not come before its score. After a win the game ends with them untold.
-    if (!QAccessible::isActive())
-        return;
-    if (m_dropping)
-        toolkit::reportNameChange(QAccessible::queryAccessibleInterface(&ImgOggetto(slot)));
-    else
-        m_namesToReport.set(std::size_t(slot));
-}
-
-void Form1Window::reportSlotNames()
-{
-    for (int n = 1; n <= 5; ++n)
-        if (m_namesToReport.test(std::size_t(n)))
-            toolkit::reportNameChange(QAccessible::queryAccessibleInterface(&ImgOggetto(n)));
-    m_namesToReport.reset();
+    m_keys.rowPrepared();
+    m_announcements.rowPrepared(row, [this](int r) { m_keys.focusCheckedRow(r); });
 }
 
 void Form1Window::takeKeys()
@@ -305,7 +280,7 @@ bool Form1Window::eventFilter(QObject* watched, QEvent* event)
         auto* slot = qobject_cast<rt::Image*>(watched);
         const bool isSlot = slot && slot->index() >= 1 && slot->index() <= 5 && &ImgOggetto(slot->index()) == slot;
         if (isSlot && static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == rt::kTag)
-            slotNameChanged(slot->index());
+            m_announcements.slotChanged(slot->index());
     }
     return rt::Form::eventFilter(watched, event);
 }

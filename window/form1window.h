@@ -1,12 +1,15 @@
+// SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "runtime/controls.h"
 #include "runtime/form.h"
 #include "runtime/picturebox.h"
+#include "window/announcements.h"
 #include "window/keyboardplay.h"
 
 #include <array>
-#include <bitset>
 
 class QWheelEvent;
 
@@ -59,6 +62,8 @@ public:
 
     // Play with the keys: the cursor on the slots.
     const KeyboardPlay& keyboardPlay() const { return m_keys; }
+    // What assistive tools are told of the window.
+    Announcements& announcements() { return m_announcements; }
     // The game has prepared a row, the attempt now played: the cursor goes
     // back to slot 1, and the rows before it have been checked.
     void rowPrepared(rt::Int16 row);
@@ -80,13 +85,10 @@ private:
     void bindEvents(Form1Events& events);
     void takeKeys();
     void scrollBoard(QWheelEvent* event);
-    void slotNameChanged(int slot);
-    void reportSlotNames();
 
     int m_row = 0;
-    bool m_dropping = false;         // a slot's drop procedure runs
-    std::bitset<6> m_namesToReport;  // slots whose new names are still to be told
     int m_wheelTurned = 0; // wheel turn not yet made into notches
+    Announcements m_announcements{*this};
     KeyboardPlay m_keys{*this};
 };
 

@@ -1,11 +1,12 @@
+// SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "window/keyboardplay.h"
 
-#include "toolkit/announce.h"
-#include "window/accessibility.h"
+#include "window/announcements.h"
 #include "window/form1window.h"
 
 #include <QAbstractSlider>
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -70,16 +71,18 @@ void KeyboardPlay::takeFocus()
     if (!focused)
         return;
     focused->clearFocus();
-    // Qt tells of a control losing the focus with a focus event for it;
-    // assistive tools hear that it lost it.
-    toolkit::reportFocusLost(QAccessible::queryAccessibleInterface(focused));
+    m_window.announcements().focusLost(focused);
 }
 
-void KeyboardPlay::rowPrepared(int row)
+void KeyboardPlay::rowPrepared()
 {
     m_window.update(frame());
     m_slot = 1;
     m_window.update(frame());
+}
+
+void KeyboardPlay::focusCheckedRow(int row)
+{
     // A screen reader hears the row just checked, with its score: its item
     // on the board takes the accessible focus until the next key, and no
     // control keeps the keyboard focus (Enter may have come from the check
@@ -87,11 +90,8 @@ void KeyboardPlay::rowPrepared(int row)
     if (!m_shown || row <= 1)
         return;
     takeFocus();
-    if (QAccessibleInterface* item = checkedRowFace(m_window, row - 1)) {
+    if (m_window.announcements().rowFocused(row - 1))
         m_focusedRow = row - 1;
-        QAccessibleEvent event(item, QAccessible::Focus);
-        QAccessible::updateAccessibility(&event);
-    }
 }
 
 QRect KeyboardPlay::frame() const
@@ -123,33 +123,17 @@ void KeyboardPlay::moveTo(int slot)
 
 void KeyboardPlay::paintSlot(int colour, bool slotHadFocus)
 {
-    // A screen reader hears the slot just painted, with its colour, before
-    // the cursor moves on. A slot in focus reports its new name; one that
-    // was not in focus (at the start of a row, or after Tab) takes the
-    // focus with it, and the report that it lost it again, after the next
-    // slot took it, keeps Orca from passing over it.
     m_shown = true;
     rt::Image& slot = m_window.ImgOggetto(m_slot);
-    QAccessibleInterface* face = QAccessible::isActive() ? QAccessible::queryAccessibleInterface(&slot) : nullptr;
-    const QString nameBefore = face ? face->text(QAccessible::Name) : QString();
-    slot.raiseDragDrop(m_window.ImgColore(colour), QRectF(slot.rect()).center());
-    // A drop may end the program; nothing more then.
-    if (m_window.runtime().hasEnded())
-        return;
-    if (!slotHadFocus)
-        focusSlot();
-    else if (face && face->text(QAccessible::Name) == nameBefore)
-        toolkit::reportSameName(face); // the same colour again: no name changed
-    moveTo(m_slot == 5 ? 1 : m_slot + 1);
-    if (!slotHadFocus && face)
-        toolkit::reportFocusLost(face);
+    m_window.announcements().colourKey(
+        m_slot, slotHadFocus, [&] { slot.raiseDragDrop(m_window.ImgColore(colour), QRectF(slot.rect()).center()); },
+        [this] { moveTo(m_slot == 5 ? 1 : m_slot + 1); });
 }
 
 void KeyboardPlay::focusSlot()
 {
     m_focusedRow = 0;
-    QAccessibleEvent event(&m_window.ImgOggetto(m_slot), QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
+    m_window.announcements().slotFocused(m_slot);
 }
 
 } // namespace window

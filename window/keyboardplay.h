@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QRect>
@@ -37,8 +40,11 @@ public:
     // Handles a key that reached a control of the window; true when it was
     // the cursor's.
     bool handleKey(QObject* receiver, QKeyEvent* event);
-    // The game has prepared a new row.
-    void rowPrepared(int row);
+    // The game has prepared a new row: the cursor goes back to slot 1.
+    void rowPrepared();
+    // With the keys in use, the board's item of the row before takes the
+    // accessible focus.
+    void focusCheckedRow(int row);
     // Draws the cursor on the form's surface, when it shows.
     void paint(QPainter& painter) const;
     // Whether the slot is the accessible focus.

@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Renders every picture of artwork/ enlarged 8x (nearest neighbour) over a
 # piece of the window background into one contact sheet, for reviewing the
 # drawings. Usage: artwork/tools/contact_sheet.sh [out.png] (default

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Decodes a picture as the toolkit decodes it at run time, and writes its
 // pixels as a C++ source file, so that the program can show them without
 // reading the picture at its start.

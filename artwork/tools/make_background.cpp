@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes the window background: a pale lavender-blue embossed paper, 799 x 546,
 // as a JPEG. The paper's relief is a field of small irregular bumps lit from
 // the top left, with a faint mottling of its tint. Everything comes from one

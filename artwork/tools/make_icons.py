@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the pixel-art icons of the game as XPM files into artwork/.
 
 Each picture is drawn once below as a master grid of letters; a letter names
@@ -37,6 +39,14 @@ def grid_of(text, width, height):
     return rows
 
 
+# The pictures' own copyright and licence lines, which they carry as every
+# file of the tree does.
+# REUSE-IgnoreStart
+COPYRIGHT = "SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>"
+LICENCE = "SPDX-License-Identifier: GPL-3.0-or-later"
+# REUSE-IgnoreEnd
+
+
 def write_xpm(filename, grid, roles):
     """Writes grid with roles: letter -> VGA colour name, or None for a
     transparent pixel."""
@@ -46,7 +56,7 @@ def write_xpm(filename, grid, roles):
                 sys.exit(f"{filename}: unknown letter {ch!r} at ({x}, {y})")
     letters = sorted({ch for row in grid for ch in row})
     name = filename.replace("-", "_").replace(".xpm", "")
-    lines = ["/* XPM */", f"static const char *{name}[] = {{",
+    lines = ["/* XPM */", f"/* {COPYRIGHT} */", f"/* {LICENCE} */", f"static const char *{name}[] = {{",
              f"\"{len(grid[0])} {len(grid)} {len(letters)} 1 \","]
     for ch in letters:
         colour = roles[ch]

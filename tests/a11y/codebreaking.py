@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a player of the game knows of its rules: the colours' names, the
 game's own count of black and white pegs, and the verdict of a win."""
 

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Accessibility is on or off as the desktop says when the game starts.
 
 Run by desktop_status.sh, on an X server and a session bus of their own.

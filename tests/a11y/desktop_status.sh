@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs desktop_status.py on an X server and a session bus of its own, with
 # the desktop's settings kept in memory, so that no setting of the user's
 # says whether accessibility is on.

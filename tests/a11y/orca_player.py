@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A whole game played by ear, through Orca.
 
 Keys go in as a keyboard types them, and the only thing read back is what

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a client beside the game as a screen reader user's desktop has them:
 # an X server, a session bus, the accessibility bus, and the game with its
 # accessibility bridge on.

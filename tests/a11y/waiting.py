@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Failing a test, and waiting for what the game shows over AT-SPI."""
 
 import sys

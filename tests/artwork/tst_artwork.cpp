@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures as the window gets them: loaded through the resource paths of
 // artwork.h, checked for size, palette, transparency and the colours that tell
 // the slots, tiles and pointers apart.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures built into the program are exactly what the toolkit's readers
 // decode the picture files to.
 

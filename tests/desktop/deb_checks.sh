@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks of the Debian packages that packaging/build-deb.sh writes, shared by
 # the package test of `make test` (desktop_checks.sh) and by the package
 # check (package_check.sh). Sourced; each check calls the caller's `fail`

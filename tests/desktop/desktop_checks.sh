@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks of an installed tree (made by `cmake --install BUILD --prefix STAGE`).
 #   desktop_checks.sh CASE STAGE
 # Cases: entry, metainfo, licence, files, man_page, pass_phrase, starts,

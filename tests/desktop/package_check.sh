@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The package check, on the committed tree:
 #  1. two builds from two clones, in two folders, one after the other, the
 #     second with another time zone, locale, umask and number of jobs: the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Asks a window to close the way a window manager's close button does: a
 // WM_DELETE_WINDOW client message. Usage: wm_close WINDOW-ID (decimal or 0x..)
 #include <X11/Xlib.h>

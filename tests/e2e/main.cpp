@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // End-to-end tests of the game: a real X server, real input, screenshots.
 //
 //   cromivo_e2e SCENARIO --program PATH --artwork DIR [--out DIR]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random real input for a long while. After every action the game has to
 // answer a ping (no hang) and still run, or have ended with status 0 by one
 // of its ending paths: a verdict, the end-of-game box, or EXIT. A message

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Playing with the keys: the slot cursor, its keys, where they act, the
 // frame that shows it, and the drop a key makes. Runs on the "minimal"
 // platform, whose drags run on Qt's own mouse events, so that a key's drop

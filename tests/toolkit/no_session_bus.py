@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The game with no session bus, on a machine where libdbus would start one
 for the display (dbus-x11): it starts none, and nothing of it is left once it
 has ended.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The threads that do part of the start beside it: the work is done on a
 // thread of its own, which may run on every processor the program may use
 // once it runs, and is over when the thread is joined.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toolkit's fonts at the start: the window's own alone, until a text box
 // is about to show a character they lack; from then on the system's whole
 // font configuration. Each case runs in a process of its own (the change is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toolkit's services and its fixed look: the clock-seeded generator,
 // the real message box, and the one look on every desktop.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drag and drop through the real drag machinery: a tile dragged with the
 // mouse and dropped on a slot, or anywhere else, and drops that do not come
 // from a drag of this window's tiles. Runs on the "minimal" platform, whose

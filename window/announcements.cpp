@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/announcements.h"
+
+#include "toolkit/announce.h"
+#include "window/accessibility.h"
+#include "window/form1window.h"
+
+#include <QAccessible>
+#include <QScopedValueRollback>
+
+namespace window {
+
+QAccessibleInterface* Announcements::slotFace(int slot) const
+{
+    return QAccessible::isActive() ? QAccessible::queryAccessibleInterface(&m_window.ImgOggetto(slot)) : nullptr;
+}
+
+void Announcements::drop(const std::function<void()>& procedure)
+{
+    const QScopedValueRollback dropping(m_dropping, true);
+    procedure();
+}
+
+void Announcements::slotChanged(int slot)
+{
+    if (!QAccessible::isActive())
+        return;
+    if (m_dropping)
+        toolkit::reportNameChange(slotFace(slot));
+    else
+        m_namesToTell.set(std::size_t(slot));
+}
+
+void Announcements::rowPrepared(int row, const std::function<void(int row)>& checkedRowFocus)
+{
+    QAccessibleEvent changed(m_window.PicPrecedente, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+    checkedRowFocus(row);
+    tellSlotNames();
+}
+
+void Announcements::tellSlotNames()
+{
+    for (int n = 1; n <= 5; ++n)
+        if (m_namesToTell.test(std::size_t(n)))
+            toolkit::reportNameChange(slotFace(n));
+    m_namesToTell.reset();
+}
+
+void Announcements::colourKey(int slot, bool slotHadFocus, const std::function<void()>& paint,
+                              const std::function<void()>& moveOn)
+{
+    QAccessibleInterface* face = slotFace(slot);
+    const QString nameBefore = face ? face->text(QAccessible::Name) : QString();
+    drop(paint);
+    // A drop may end the program; nothing more then.
+    if (m_window.runtime().hasEnded())
+        return;
+    if (!slotHadFocus)
+        slotFocused(slot);
+    else if (face && face->text(QAccessible::Name) == nameBefore)
+        toolkit::reportSameName(face); // the same colour again: no name changed
+    moveOn();
+    if (!slotHadFocus && face)
+        toolkit::reportFocusLost(face);
+}
+
+void Announcements::slotFocused(int slot)
+{
+    QAccessibleEvent event(&m_window.ImgOggetto(slot), QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
+bool Announcements::rowFocused(int row)
+{
+    QAccessibleInterface* item = checkedRowFace(m_window, row);
+    if (!item)
+        return false;
+    QAccessibleEvent event(item, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+    return true;
+}
+
+void Announcements::focusLost(QWidget* control)
+{
+    // Qt tells of a control losing the focus with a focus event for it;
+    // assistive tools hear that it lost it.
+    toolkit::reportFocusLost(QAccessible::queryAccessibleInterface(control));
+}
+
+} // namespace window

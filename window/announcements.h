@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026-2027 Cromivo maintainers <cromivo@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <bitset>
+#include <functional>
+
+class QAccessibleInterface;
+class QWidget;
+
+namespace window {
+
+class Form1Window;
+
+// What assistive tools are told of the window, and in which order. Every
+// report of the window's own goes out from here; the toolkit's own events
+// (a control taking the focus, a button's name) go out as Qt sends them.
+//
+// A screen reader speaks what has the focus, and a change of the name of
+// what has it. So the order of the reports is the order in which a player
+// hears the game, and each function below does its steps in that order.
+class Announcements
+{
+public:
+    explicit Announcements(Form1Window& window) : m_window(window) {}
+
+    // Runs a drop's procedure on a slot. A new colour that it gives the slot
+    // is told at once, so that a screen reader with the slot in focus says
+    // it before anything else.
+    void drop(const std::function<void()>& procedure);
+
+    // A slot's Tag has changed, and its name with it. Outside a drop (a
+    // check clearing a matched slot, a new row emptied or kept), the new
+    // name is told with the next row, after the row just checked has been
+    // read with its score; after a win the game ends with it untold.
+    void slotChanged(int slot);
+
+    // The game has prepared a row. The board's description now scores the
+    // row before; with the cursor's keys in use, the row just checked takes
+    // the focus (checkedRowFocus, given the row, says whether it does); then
+    // the slots' new names are told.
+    void rowPrepared(int row, const std::function<void(int row)>& checkedRowFocus);
+
+    // A colour key on the cursor's slot: paint runs the slot's drop, and
+    // moveOn moves the cursor to the next slot, which takes the focus. The
+    // slot just painted is heard with its colour before the next one. A
+    // slot in focus tells its new name, or, painted again in its own
+    // colour, the same name once more; one that was not in focus (the
+    // first of a row, or after Tab) takes the focus itself, and is then
+    // reported to have lost it, after the next slot took it, so that a
+    // screen reader does not pass over it.
+    void colourKey(int slot, bool slotHadFocus, const std::function<void()>& paint,
+                   const std::function<void()>& moveOn);
+
+    // Focus reports: a slot or a checked row of the board takes the
+    // accessible focus (false when the board has no item for the row); a
+    // control lost the keyboard focus to the cursor.
+    void slotFocused(int slot);
+    bool rowFocused(int row);
+    void focusLost(QWidget* control);
+
+private:
+    QAccessibleInterface* slotFace(int slot) const;
+    void tellSlotNames();
+
+    Form1Window& m_window;
+    bool m_dropping = false;
+    std::bitset<6> m_namesToTell; // slots whose new names are still to be told
+};
+
+} // namespace window
