@@ -6,7 +6,7 @@
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 
-.PHONY: all run test bench package package-check clean
+.PHONY: all run test bench package package-check test-debian clean
 
 all:
 	@bash scripts/install-deps.sh run
@@ -42,6 +42,14 @@ package:
 package-check:
 	@bash scripts/install-deps.sh package-check
 	JOBS=$(JOBS) bash tests/desktop/package_check.sh build/package-check
+
+# make test and make package, and lintian, in a fresh minimal root of each
+# Debian release in use, from a clean clone of the committed tree; one line
+# for each release. Needs root and the Debian mirror. RELEASES picks some.
+RELEASES ?= bookworm trixie sid
+test-debian:
+	@bash scripts/install-deps.sh test-debian
+	bash scripts/test-debian.sh $(RELEASES)
 
 clean:
 	rm -rf build

@@ -13,6 +13,9 @@
 #                           fresh root, an install there (make package-check)
 #   install-deps.sh bench   the tests' packages, and the benchmarks' tools
 #                           and peers (make bench)
+#   install-deps.sh test-debian
+#                           making fresh roots of Debian's releases
+#                           (make test-debian)
 set -euo pipefail
 
 run=(
@@ -52,6 +55,9 @@ package_check=(
   # a fresh root for the autopkgtest and the install, and the game's window
   debootstrap autopkgtest uidmap xvfb xauth xdotool
 )
+test_debian=(
+  git debootstrap
+)
 bench=(
   "${test[@]}"
   # Debian's other code-breaking games, timed beside this one
@@ -64,7 +70,8 @@ case ${1:-} in
   package) packages=("${package[@]}") ;;
   package-check) packages=("${package_check[@]}") ;;
   bench) packages=("${bench[@]}") ;;
-  *) echo "usage: $0 run|test|package|package-check|bench" >&2; exit 2 ;;
+  test-debian) packages=("${test_debian[@]}") ;;
+  *) echo "usage: $0 run|test|package|package-check|bench|test-debian" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -25,7 +25,9 @@ namespace toolkit {
 // would have it. When the accessibility bus is not there, the bridge is left
 // to ask for itself, and so to watch for the bus to come. Nothing is handed
 // to a Qt other than the one the program was built with, whose bridge this
-// knows.
+// knows: written against the bridge of Qt 6.4 (its connection's name, the
+// address it reads from AT_SPI_BUS_ADDRESS when it is made, its slot that
+// switches it on).
 
 // The bridge's name for its connection to the accessibility bus.
 QString bridgeConnectionName();
