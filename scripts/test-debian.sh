@@ -131,7 +131,7 @@ base_tarball() {
 # for each build.
 tally() {
   grep -oE '[0-9]+ tests failed out of [0-9]+' "$1" |
-    awk '{ printf "%s%d/%d", (NR > 1 ? " + " : ""), $5 - $1, $5 }'
+    awk '{ printf "%s%d/%d", (NR > 1 ? " + " : ""), $6 - $1, $6 }'
 }
 
 test_release() {
@@ -152,7 +152,7 @@ test_release() {
     package=passed
     in_root "$root" 'command -v lintian >/dev/null || apt-get install -y --no-install-recommends lintian' \
       >"$logs/lintian.log" 2>&1
-    in_root "$root" 'cd /root/cromivo/build/package && lintian --pedantic --display-info --info *.changes' \
+    in_root "$root" 'cd /root/cromivo/build/package && lintian --pedantic --display-info *.changes' \
       >>"$logs/lintian.log" 2>&1 || true
     lint=$(grep -cE '^[EW]: ' "$logs/lintian.log" || true)
     [ "$lint" = 0 ] || status=1
