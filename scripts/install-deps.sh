@@ -24,7 +24,10 @@ run=(
   # the toolkit's private headers: the start hands the accessibility bridge
   # its bus, and a test switches the bridge on
   qt6-base-private-dev
-  fonts-liberation2 fontconfig
+  # the Liberation 2 fonts: fonts-liberation from Debian 13 on, where
+  # fonts-liberation2 is only a name for it; Debian 12's fonts-liberation
+  # holds the older Liberation 1
+  "fonts-liberation (>= 1:2.1.5-2~) | fonts-liberation2" fontconfig
 )
 test=(
   "${run[@]}"
@@ -36,11 +39,13 @@ test=(
   # Orca with a speech server and a voice
   at-spi2-core python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng
   # the desktop tests: the installed tree, a Wayland compositor, the package
-  desktop-file-utils appstream dpkg-dev file groff-base man-db qt6-wayland weston
+  desktop-file-utils appstream appstream-compose dpkg-dev file groff-base man-db qt6-wayland weston
   build-essential debhelper lintian
   # the start tests: fonts for Arabic and Chinese beside the window's own, and
   # the session bus that libdbus would start for a display
   fonts-dejavu-core fonts-wqy-microhei dbus-x11
+  # the fonts that most desktops have beside them, Ghostscript's among them
+  fonts-urw-base35
   # every file's copyright and licence, and the copy of the tree it lints
   reuse
 )
@@ -74,10 +79,39 @@ case ${1:-} in
   *) echo "usage: $0 run|test|package|package-check|bench|test-debian" >&2; exit 2 ;;
 esac
 
+# A package, or alternatives as debian/control writes them, "a (>= v) | b":
+# there when one of them is installed, at that version.
+installed_version() {
+  local status
+  status=$(dpkg-query -W -f='${db:Status-Status} ${Version}' "$1" 2>/dev/null || true)
+  [ "${status%% *}" = installed ] && echo "${status#* }"
+}
+satisfied_by() { # NAME [OP VERSION] VERSION_FOUND
+  [ -n "$4" ] && { [ -z "$2" ] || dpkg --compare-versions "$4" "$2" "$3"; }
+}
+alternatives_of() { # the spec's alternatives, one "name op version" a line
+  printf '%s\n' "$1" | tr '|' '\n' | sed -E 's/^ *([^ (]+) *(\(([<>=]+) *([^)]+)\))? *$/\1 \3 \4/'
+}
+is_there() {
+  local name op version
+  while read -r name op version; do
+    satisfied_by "$name" "$op" "$version" "$(installed_version "$name")" && return 0
+  done < <(alternatives_of "$1")
+  return 1
+}
+# The first alternative that the archive can give at its version.
+to_install() {
+  local name op version candidate
+  while read -r name op version; do
+    candidate=$(apt-cache policy "$name" 2>/dev/null | sed -n 's/^ *Candidate: //p')
+    [ "$candidate" != "(none)" ] && satisfied_by "$name" "$op" "$version" "$candidate" && { echo "$name"; return; }
+  done < <(alternatives_of "$1")
+  alternatives_of "$1" | tail -n 1 | cut -d' ' -f1
+}
+
 missing=()
 for p in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
-  [ "$status" = installed ] || missing+=("$p")
+  is_there "$p" || missing+=("$p")
 done
 
 [ ${#missing[@]} -eq 0 ] && exit 0
@@ -93,4 +127,8 @@ else
 fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update
-"${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+names=()
+for p in "${missing[@]}"; do
+  names+=("$(to_install "$p")")
+done
+"${sudo[@]}" apt-get install -y --no-install-recommends "${names[@]}"

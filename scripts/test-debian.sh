@@ -150,13 +150,23 @@ test_release() {
   tests=$(tally "$logs/make-test.log")
   if in_root "$root" 'cd /root/cromivo && make package' >"$logs/make-package.log" 2>&1; then
     package=passed
+    # The package tests' own verdict on lintian's tags (tests/desktop/deb_checks.sh).
     in_root "$root" 'command -v lintian >/dev/null || apt-get install -y --no-install-recommends lintian' \
       >"$logs/lintian.log" 2>&1
-    in_root "$root" 'cd /root/cromivo/build/package && lintian --pedantic --display-info *.changes' \
+    in_root "$root" 'cd /root/cromivo/build/package && fail() { echo "FAIL: $*"; } &&
+      . /root/cromivo/tests/desktop/deb_checks.sh && unpacked=$(mktemp -d) &&
+      dpkg-deb -x cromivo_*_"$(dpkg --print-architecture)".deb "$unpacked" &&
+      check_lintian *.changes "$unpacked/usr/share/metainfo/it.cromivo.cromivo.metainfo.xml"' \
       >>"$logs/lintian.log" 2>&1 || true
-    lint=$(grep -cE '^[EW]: ' "$logs/lintian.log" || true)
-    [ "$lint" = 0 ] || status=1
-    lint="lintian --pedantic: $lint errors and warnings, $(grep -cE '^[IP]: ' "$logs/lintian.log" || true) notes"
+    if grep -q '^FAIL: ' "$logs/lintian.log"; then
+      status=1
+      lint="lintian --pedantic: $(grep -cE '^[EW]: ' "$logs/lintian.log" || true) errors and warnings"
+    elif grep -q "missing homepage: let pass" "$logs/lintian.log"; then
+      lint="lintian --pedantic: no error, no warning but AppStream's missing homepage"
+    else
+      lint="lintian --pedantic: no error, no warning"
+    fi
+    lint="$lint, $(grep -cE '^[IPX]: ' "$logs/lintian.log" || true) notes"
   else
     status=1
     lint="lintian not run"

@@ -74,6 +74,11 @@ QPalette lightPalette()
         {QPalette::Link, 0x0000ff, 0x0000ff},        {QPalette::LinkVisited, 0xff00ff, 0xff00ff},
         {QPalette::AlternateBase, 0xf7f7f7, 0xf7f7f7}, {QPalette::ToolTipBase, 0xffffdc, 0xffffdc},
         {QPalette::ToolTipText, 0x000000, 0x000000},
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        // Qt 6.6 added the accent colour, which the style would take from
+        // the theme; it is the highlight's, as it is where a theme has none.
+        {QPalette::Accent, 0x308cc6, 0x919191},
+#endif
     };
     QPalette palette;
     for (const Role& r : roles) {

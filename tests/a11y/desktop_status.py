@@ -78,7 +78,9 @@ def expect_accessible(case, game):
     app = wait_for("the game on the accessibility bus (" + case + ")", lambda: on_bus(game.pid))
     window = wait_for("its window CROMIVO (" + case + ")", lambda: find_all(app, "CROMIVO")[0])
     verify = wait_for("its button VERIFICA (" + case + ")", lambda: find_all(window, "VERIFICA")[0])
-    if verify.getRoleName() != "push button":
+    # By the role itself: its name is "push button" in AT-SPI 2.46 and
+    # "button" from 2.56 on.
+    if verify.getRole() != pyatspi.ROLE_PUSH_BUTTON:
         fail("%s: VERIFICA is a %s, not a push button" % (case, verify.getRoleName()))
     print("%s: on the accessibility bus, with its window and controls" % case, flush=True)
 

@@ -6,6 +6,12 @@
 # check (package_check.sh). Sourced; each check calls the caller's `fail`
 # once for every fault it finds.
 
+# The upstream part x.y.z of a Debian version: what the program calls its
+# version, whatever the archive adds (an epoch, +b1, +deb13u1, ~bpo13+1).
+upstream_version() {
+  printf '%s\n' "$1" | sed -E 's/^[0-9]+://; s/[-+~].*//'
+}
+
 # The files of the binary package, sorted.
 deb_expected_files() {
   LC_ALL=C sort <<'LIST'
@@ -13,8 +19,10 @@ usr/games/cromivo
 usr/share/applications/cromivo.desktop
 usr/share/doc/cromivo/changelog.gz
 usr/share/doc/cromivo/copyright
+usr/share/icons/hicolor/128x128/apps/cromivo.png
 usr/share/icons/hicolor/16x16/apps/cromivo.png
 usr/share/icons/hicolor/32x32/apps/cromivo.png
+usr/share/icons/hicolor/64x64/apps/cromivo.png
 usr/share/man/man6/cromivo.6.gz
 usr/share/metainfo/it.cromivo.cromivo.metainfo.xml
 LIST
@@ -43,10 +51,16 @@ check_deb_contents() {
   local depends needed
   depends=$(dpkg-deb -f "$deb" Depends)
   echo "Depends: $depends"
-  for needed in libqt6widgets6 libqt6gui6 libqt6core6 libfontconfig1 libc6 qt6-qpa-plugins fonts-liberation2; do
-    printf '%s\n' "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qx "$needed" ||
+  # Qt's core library is libqt6core6t64 from Debian 13 on (64-bit time).
+  local relation
+  for needed in libqt6widgets6 libqt6gui6 'libqt6core6(t64)?' libfontconfig1 libc6 qt6-qpa-plugins; do
+    printf '%s\n' "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qxE "$needed" ||
       fail "Depends lacks $needed"
   done
+  # The Liberation 2 fonts, whichever name the release gives them.
+  relation='fonts-liberation (>= 1:2.1.5-2~) | fonts-liberation2'
+  printf '%s\n' "$depends" | tr ',' '\n' | sed 's/^ *//' | grep -qxF "$relation" ||
+    fail "Depends lacks $relation"
 
   # Package managers show the description as it stands.
   local long_lines
@@ -73,7 +87,8 @@ check_deb_contents() {
     ! readelf -d "$program" | grep -qE '\((RPATH|RUNPATH)\)' || fail "usr/games/cromivo carries a library search path"
     local answer
     answer=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version 2>&1) || fail "the packaged program's --version fails"
-    [ "$answer" = "cromivo $version" ] || fail "the packaged program's --version says '$answer', the package is $version"
+    [ "$answer" = "cromivo $(upstream_version "$version")" ] ||
+      fail "the packaged program's --version says '$answer', the package is $version"
   fi
 
   # The launcher finds the program by name on a user's PATH, which holds
@@ -89,7 +104,8 @@ check_deb_contents() {
     gzip -t "$page" || fail "the manual page is not a valid gzip file"
     out=$(zcat "$page" | LC_ALL=C.UTF-8 groff -man -ww -z -Tutf8 2>&1) || fail "groff fails on the packaged manual page"
     [ -z "$out" ] || fail "groff warns on the packaged manual page: $out"
-    zcat "$page" | grep -q 'cromivo '"$version" || fail "the manual page does not give version $version"
+    zcat "$page" | grep -q 'cromivo '"$(upstream_version "$version")" ||
+      fail "the manual page does not give version $(upstream_version "$version")"
   fi
 
   local changelog=$root/usr/share/doc/cromivo/changelog.gz
@@ -102,10 +118,24 @@ check_deb_contents() {
   fi
 }
 
+# appstreamcli's validation, offline: it passes, or fails only for the
+# homepage, which the project has no public one for yet (AppStream 1.0 on
+# warns of it).
+#   appstream_passes validate|validate-tree PATH
+appstream_passes() {
+  local out status=0 other
+  out=$(appstreamcli "$1" --no-net "$2" 2>&1) || status=$?
+  printf '%s\n' "$out"
+  [ "$status" -eq 0 ] && return 0
+  other=$(printf '%s\n' "$out" | grep -E '^[EW]: ' | grep -v ':~: url-homepage-missing$' || true)
+  [ -z "$other" ] && printf '%s\n' "$out" | grep -qE '^W: .*url-homepage-missing$'
+}
+
 # Lintian on the packages a .changes file lists (the source, the game and its
 # debugging symbols): no error and no warning. The info and pedantic tags
-# left are printed.
-#   check_lintian CHANGES
+# left are printed. The one warning let pass is lintian's word that the
+# packaged METAINFO does not validate, when its only fault is the homepage.
+#   check_lintian CHANGES [METAINFO]
 check_lintian() {
   local out status=0
   out=$(lintian --display-info --pedantic --display-experimental --fail-on none "$1" 2>&1) || status=$?
@@ -120,5 +150,10 @@ check_lintian() {
   fi
   local bad
   bad=$(printf '%s\n' "$out" | grep -E '^[EW]: ' || true)
+  if [ -n "${2:-}" ] && [ -n "$bad" ] && ! printf '%s\n' "$bad" | grep -qv ': appstream-metadata-validation-failed ' &&
+    appstream_passes validate "$2" >/dev/null; then
+    echo "lintian's one warning is AppStream's missing homepage: let pass"
+    bad=
+  fi
   [ -z "$bad" ] || fail "lintian errors or warnings: $bad"
 }

@@ -18,6 +18,8 @@ metainfo=$stage/share/metainfo/it.cromivo.cromivo.metainfo.xml
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# shellcheck source=deb_checks.sh
+. "$CROMIVO_SOURCE_DIR/tests/desktop/deb_checks.sh"
 finish() {
   if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"
@@ -45,8 +47,10 @@ expected_files() {
   LC_ALL=C sort <<'LIST'
 bin/cromivo
 share/applications/cromivo.desktop
+share/icons/hicolor/128x128/apps/cromivo.png
 share/icons/hicolor/16x16/apps/cromivo.png
 share/icons/hicolor/32x32/apps/cromivo.png
+share/icons/hicolor/64x64/apps/cromivo.png
 share/man/man6/cromivo.6
 share/metainfo/it.cromivo.cromivo.metainfo.xml
 LIST
@@ -67,7 +71,7 @@ check_entry() {
   [ -z "$tryexec" ] || [ "$tryexec" = "$program" ] || fail "TryExec '$tryexec' differs from Exec '$program'"
 
   icon=$(entry_value Icon)
-  for size in 16 32; do
+  for size in 16 32 64 128; do
     [ -f "$stage/share/icons/hicolor/${size}x${size}/apps/$icon.png" ] ||
       fail "Icon '$icon' has no ${size}x${size} picture in the hicolor theme"
   done
@@ -77,8 +81,8 @@ check_metainfo() {
   # The offline check of the metainfo together with the tree it lives in:
   # the file name against the component id, the launchable against the
   # installed desktop entries.
-  appstreamcli validate-tree --no-net --explain "$stage" || fail "appstreamcli validate-tree fails"
-  appstreamcli validate --no-net --explain "$metainfo" || fail "appstreamcli validate fails"
+  appstream_passes validate-tree "$stage" || fail "appstreamcli validate-tree fails"
+  appstream_passes validate "$metainfo" || fail "appstreamcli validate fails"
 
   local binary newest
   binary=$(sed -n 's|.*<binary>\(.*\)</binary>.*|\1|p' "$metainfo")
@@ -88,6 +92,25 @@ check_metainfo() {
   newest=$(grep -o '<release [^>]*version="[^"]*"' "$metainfo" | head -n 1 | sed 's/.*version="\([^"]*\)"/\1/')
   [ "$newest" = "$CROMIVO_VERSION" ] ||
     fail "newest release in the metainfo is '$newest', the program is $CROMIVO_VERSION"
+}
+
+# What a software centre's catalog makes of the installed tree: the
+# component is kept, with icons of the sizes the catalogs hold (a
+# component without an icon of 64 pixels at least is dropped).
+check_software_centre() {
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  local out=$work/compose status=0 log
+  log=$(appstreamcli compose --no-net --origin=cromivo --prefix=/ --result-root="$out" \
+    --data-dir="$out/data" --icons-dir="$out/icons" "$stage" 2>&1) || status=$?
+  printf '%s\n' "$log"
+  [ "$status" -eq 0 ] || fail "appstreamcli compose fails"
+  zcat "$out/data/cromivo.xml.gz" 2>/dev/null | grep -q '<id>it.cromivo.cromivo</id>' ||
+    fail "the catalog has no component it.cromivo.cromivo"
+  local size
+  for size in 64 128; do
+    [ -f "$out/icons/${size}x${size}/it.cromivo.cromivo.png" ] || fail "the catalog has no ${size}x${size} icon"
+  done
 }
 
 # One licence, said the same way everywhere: the text in COPYING, the
@@ -124,18 +147,27 @@ check_files() {
   fi
 
   # Each theme icon is the window icon of its size, pixel for pixel,
-  # transparency included.
-  for size in 16 32; do
+  # transparency included; the larger ones are the 32-pixel icon with each
+  # of its pixels repeated (ImageMagick's -sample), not smoothed.
+  local icon size from
+  for icon in 16:16 32:32 64:32 128:32; do
+    size=${icon%:*} from=${icon#*:}
     local png=$stage/share/icons/hicolor/${size}x${size}/apps/cromivo.png
-    local xpm=$CROMIVO_SOURCE_DIR/artwork/shuttle-$size.xpm
+    local xpm=$CROMIVO_SOURCE_DIR/artwork/shuttle-$from.xpm
     [ -f "$png" ] || continue
     local shape
     shape=$(identify -format '%m %wx%h' "$png")
     [ "$shape" = "PNG ${size}x${size}" ] || fail "$png is '$shape', expected 'PNG ${size}x${size}'"
     local differing
-    differing=$(compare -channel RGBA -metric AE "$xpm" "$png" null: 2>&1 || true)
-    [ "$differing" = 0 ] || fail "$png differs from shuttle-$size.xpm in $differing pixels"
+    # ImageMagick 6 prints the count, 7.1.2 the count and its share.
+    differing=$(imagemagick "$xpm" -sample "${size}x${size}" png:- | compare -channel RGBA -metric AE - "$png" null: 2>&1 || true)
+    [ "${differing%% *}" = 0 ] || fail "$png differs from shuttle-$from.xpm made ${size} pixels in $differing pixels"
   done
+}
+
+# ImageMagick's own command: magick from version 7 on, convert before.
+imagemagick() {
+  if command -v magick >/dev/null; then magick "$@"; else convert "$@"; fi
 }
 
 check_man_page() {
@@ -353,11 +385,12 @@ check_wayland() {
     WAYLAND_DISPLAY=cromivo-test WAYLAND_DEBUG=client "$stage/bin/cromivo" >"$work/game.log" 2>&1 &
   game_pid=$!
   # The window is a toplevel titled CROMIVO, and its first picture is
-  # handed over: a buffer attached to a surface and committed.
+  # handed over: a buffer attached to a surface and committed. libwayland
+  # writes an object as interface@id, from 1.23 on as interface#id.
   local shown=""
   for _ in $(seq 200); do
-    if grep -q 'xdg_toplevel@[0-9]*\.set_title("CROMIVO")' "$work/game.log" &&
-      grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$work/game.log"; then
+    if grep -q 'xdg_toplevel[@#][0-9]*\.set_title("CROMIVO")' "$work/game.log" &&
+      grep -q 'wl_surface[@#][0-9]*\.attach(wl_buffer[@#]' "$work/game.log"; then
       shown=1
       break
     fi
@@ -378,21 +411,43 @@ check_wayland() {
 check_package() {
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
-  # shellcheck source=deb_checks.sh
-  . "$CROMIVO_SOURCE_DIR/tests/desktop/deb_checks.sh"
 
-  local version=$CROMIVO_VERSION deb
+  local version deb
+  version=$(dpkg-parsechangelog -l "$CROMIVO_SOURCE_DIR/debian/changelog" -S Version)
   bash "$CROMIVO_SOURCE_DIR/packaging/build-deb.sh" "$work/out" >"$work/build.log" 2>&1 ||
     { tail -n 40 "$work/build.log"; fail "the package does not build"; return; }
   deb=$work/out/cromivo_${version}_$(dpkg --print-architecture).deb
   check_deb_contents "$deb" "$CROMIVO_SOURCE_DIR" "$work"
-  check_lintian "$work/out/cromivo_${version}_$(dpkg --print-architecture).changes"
+  check_lintian "$work/out/cromivo_${version}_$(dpkg --print-architecture).changes" \
+    "$work/root/usr/share/metainfo/it.cromivo.cromivo.metainfo.xml"
+}
+
+# The package as Debian's build daemons rebuild it for a new Qt: a
+# binary-only rebuild, version +b1, which builds and whose program still
+# answers with the upstream version.
+check_package_rebuild() {
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+
+  local version deb answer
+  version=$(dpkg-parsechangelog -l "$CROMIVO_SOURCE_DIR/debian/changelog" -S Version)+b1
+  bash "$CROMIVO_SOURCE_DIR/packaging/build-deb.sh" "$work/out" --bin-nmu 1 >"$work/build.log" 2>&1 ||
+    { tail -n 40 "$work/build.log"; fail "the rebuild does not build"; return; }
+  deb=$work/out/cromivo_${version}_$(dpkg --print-architecture).deb
+  [ -f "$deb" ] || { fail "the rebuild wrote no $deb"; return; }
+  [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the rebuild's Version is $(dpkg-deb -f "$deb" Version)"
+  dpkg-deb -x "$deb" "$work/root"
+  answer=$(env -u DISPLAY -u WAYLAND_DISPLAY "$work/root/usr/games/cromivo" --version 2>&1) ||
+    fail "the rebuilt program's --version fails"
+  [ "$answer" = "cromivo $CROMIVO_VERSION" ] || fail "the rebuilt program says '$answer', not 'cromivo $CROMIVO_VERSION'"
+  echo "rebuilt as $version: $answer"
 }
 
 case $case_name in
   wayland) check_wayland ;;
   entry) check_entry ;;
   metainfo) check_metainfo ;;
+  software_centre) check_software_centre ;;
   files) check_files ;;
   licence) check_licence ;;
   man_page) check_man_page ;;
@@ -401,6 +456,7 @@ case $case_name in
   quiet_start) check_quiet_start ;;
   options) check_options ;;
   package) check_package ;;
+  package_rebuild) check_package_rebuild ;;
   *) echo "unknown case '$case_name'"; exit 2 ;;
 esac
 finish

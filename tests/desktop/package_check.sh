@@ -159,13 +159,17 @@ install_in_fresh_root() {
   in_root "$root" sh -c "apt-get update && apt-get install -y --no-install-recommends /tmp/$(basename "$deb")" \
     >"$roots/install.log" 2>&1 || { tail -n 30 "$roots/install.log"; fail "apt cannot install the package"; return 1; }
   echo "apt-get install of the .deb: $((SECONDS - start)) s, $(grep -c '^Setting up ' "$roots/install.log") packages set up, the root now $(du -sh "$root" | cut -f1)"
-  in_root "$root" dpkg-query -W -f '${Package} ${Version}\n' cromivo fonts-liberation2 qt6-qpa-plugins ||
-    fail "the game, its fonts or its platform plugin are not installed"
+  in_root "$root" dpkg-query -W -f '${Package} ${Version}\n' cromivo qt6-qpa-plugins ||
+    fail "the game or its platform plugin are not installed"
+  # The Liberation 2 fonts, under either of their names.
+  in_root "$root" sh -c "dpkg-query -W -f '\${Package} \${Version}\n' fonts-liberation2 2>/dev/null ||
+      dpkg --compare-versions \"\$(dpkg-query -W -f '\${Version}' fonts-liberation 2>/dev/null)\" ge 1:2.1.5-2~" ||
+    fail "the Liberation 2 fonts are not installed"
 
   local answer
   answer=$(in_root "$root" cromivo --version 2>&1) || fail "cromivo --version fails in the fresh root"
   echo "cromivo --version in the fresh root: $answer ($((SECONDS - start)) s after the install began)"
-  [ "$answer" = "cromivo $version" ] || fail "cromivo --version answers '$answer'"
+  [ "$answer" = "cromivo $(upstream_version "$version")" ] || fail "cromivo --version answers '$answer'"
 
   # The window: an X server outside the root, reached through its abstract
   # socket, and the game inside with nothing of the X server's installed.

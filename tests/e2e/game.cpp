@@ -84,8 +84,7 @@ Game::Game(XClient& x, const Settings& settings, const Artwork& artwork, const L
     environment.insert(environment.end(), launch.environment.begin(), launch.environment.end());
     m_process = std::make_unique<Child>(argv, environment, m_output);
     m_window = *waitFor("the game's window titled " + kMainTitle, [&] {
-        expect(m_process->running(),
-               "the game ended (" + describeStatus(*m_process->status()) + ") before showing its window");
+        expectRunning("before showing its window");
         return m_x.windowTitled(kMainTitle);
     });
     const Geometry g = *waitFor("the geometry of the game's window", [&] { return m_x.geometryOf(m_window); });
@@ -140,10 +139,16 @@ bool Game::answers(double timeout)
     return m_x.ping(m_window, timeout, gone) && m_x.ping(m_window, timeout, gone);
 }
 
+void Game::expectRunning(const std::string& when)
+{
+    if (const std::optional<int> status = m_process->status())
+        fail("the game ended (" + describeStatus(*status) + ") " + when);
+}
+
 void Game::sync(const std::string& after)
 {
     const bool answered = answers();
-    expect(m_process->running(), "the game ended (" + describeStatus(*m_process->status()) + ") after " + after);
+    expectRunning("after " + after);
     expect(answered, "the game's window did not answer a ping after " + after + ": it hangs");
 }
 
@@ -393,8 +398,7 @@ std::optional<Window> Game::check(bool byEnter)
     auto outcome = waitFor(
         "the check of " + rowName(m_row) + ": a message box, or " + next,
         [&] {
-            expect(m_process->running(),
-                   "the game ended (" + describeStatus(*m_process->status()) + ") at the check of " + rowName(m_row));
+            expectRunning("at the check of " + rowName(m_row));
             std::optional<std::optional<Window>> result;
             if (auto box = messageBox())
                 result = box;

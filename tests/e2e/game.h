@@ -174,6 +174,9 @@ public:
     std::string saveShot(const std::string& name);
 
 private:
+    // Fails, saying how the game ended, when it is no longer running.
+    void expectRunning(const std::string& when);
+
     // Whether the check has prepared the next row; if not, why not.
     bool nextRowReady(const Shot& shot, std::string* why) const;
 

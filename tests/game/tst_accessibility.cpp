@@ -22,7 +22,9 @@ QList<Heard> heard;
 
 void hear(QAccessibleEvent* event)
 {
-    QAccessibleInterface* face = event->accessibleInterface();
+    // An object on its way out (Qt 6.11 tells of it from ~QWidget) is no
+    // longer asked anything.
+    QAccessibleInterface* face = event->type() == QAccessible::ObjectDestroyed ? nullptr : event->accessibleInterface();
     heard.append({event->type(), face ? face->text(QAccessible::Name) : QString()});
 }
 

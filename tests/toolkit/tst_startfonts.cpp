@@ -16,6 +16,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -58,12 +59,15 @@ QSet<QString> systemFamilies(const char* character = nullptr)
     return families;
 }
 
-// What the toolkit offers, without the generic names it always adds.
+// What the toolkit offers, without the generic names it always adds, each
+// family by fontconfig's name for it: Qt names a family that more than one
+// foundry makes with the foundry after it ("Nimbus Sans [urw]").
 QSet<QString> toolkitFamilies()
 {
+    static const QRegularExpression foundry(QStringLiteral(" \\[[^]]*\\]$"));
     QSet<QString> families;
-    for (const QString& f : QFontDatabase::families())
-        families << f;
+    for (QString f : QFontDatabase::families())
+        families << f.remove(foundry);
     families -= {QStringLiteral("Sans Serif"), QStringLiteral("Serif"), QStringLiteral("Monospace")};
     return families;
 }
