@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QValidator>
 
+#include <algorithm>
 #include <utility>
 
 namespace rt {
@@ -198,8 +199,19 @@ void Image::setAutomaticDrag(Drags& drags)
 
 void Image::setDragIcon(const QPixmap& dragIcon, QPoint hotSpot)
 {
-    m_dragIcon = dragIcon;
-    m_hotSpot = hotSpot;
+    // The icon on a transparent picture twice as far across as the hot spot
+    // is from the icon's farther edges, so that the hot spot is its middle.
+    const QSize size = dragIcon.deviceIndependentSize().toSize();
+    const int halfWidth = std::max(hotSpot.x(), size.width() - hotSpot.x());
+    const int halfHeight = std::max(hotSpot.y(), size.height() - hotSpot.y());
+    const qreal ratio = dragIcon.devicePixelRatio();
+    QPixmap pointer(QSize(2 * halfWidth, 2 * halfHeight) * ratio);
+    pointer.setDevicePixelRatio(ratio);
+    pointer.fill(Qt::transparent);
+    QPainter painter(&pointer);
+    painter.drawPixmap(halfWidth - hotSpot.x(), halfHeight - hotSpot.y(), dragIcon);
+    painter.end();
+    m_dragPointer = pointer;
 }
 
 void Image::onDragDrop(Drags& drags, DropHandler handler)
@@ -239,17 +251,18 @@ void Image::mousePressEvent(QMouseEvent* event)
     const auto done = qScopeGuard([] { dragging = false; });
     auto* drag = new QDrag(this);
     drag->setMimeData(Drags::payload());
-    // The drag icon is the mouse pointer, with its own hot spot. Qt would make
-    // a drag cursor with its hot spot in the middle, but it leaves an override
-    // cursor alone while that shows the very pixmap it was given for the
-    // action; giving the icon for every action, even none, keeps ours up.
+    // The drag icon is the mouse pointer, with its own hot spot. Qt makes the
+    // pointer of a drag from a picture with its hot spot in the middle, so
+    // the picture it is given has the icon's hot spot in its middle (see
+    // setDragIcon()); the same pointer shows from the press on. Giving it for
+    // every action, even none, keeps it up over the whole screen.
     for (Qt::DropAction action : {Qt::CopyAction, Qt::MoveAction, Qt::LinkAction, Qt::IgnoreAction})
-        drag->setDragCursor(m_dragIcon, action);
+        drag->setDragCursor(m_dragPointer, action);
     QPixmap nothing(1, 1);
     nothing.fill(Qt::transparent);
     drag->setPixmap(nothing);
     drag->setHotSpot(QPoint(0, 0));
-    QGuiApplication::setOverrideCursor(QCursor(m_dragIcon, m_hotSpot.x(), m_hotSpot.y()));
+    QGuiApplication::setOverrideCursor(QCursor(m_dragPointer));
     drag->exec(Qt::CopyAction);
     QGuiApplication::restoreOverrideCursor();
 }

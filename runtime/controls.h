@@ -166,8 +166,7 @@ private:
     QPixmap m_picture;
     Drags* m_drags = nullptr;
     bool m_automaticDrag = false;
-    QPixmap m_dragIcon;
-    QPoint m_hotSpot;
+    QPixmap m_dragPointer; // the drag icon, its hot spot in the middle
     DropHandler m_dropHandler;
 };
 

@@ -127,8 +127,9 @@ appstream_passes() {
   out=$(appstreamcli "$1" --no-net "$2" 2>&1) || status=$?
   printf '%s\n' "$out"
   [ "$status" -eq 0 ] && return 0
-  other=$(printf '%s\n' "$out" | grep -E '^[EW]: ' | grep -v ':~: url-homepage-missing$' || true)
-  [ -z "$other" ] && printf '%s\n' "$out" | grep -qE '^W: .*url-homepage-missing$'
+  # validate-tree indents its lines under the file's name.
+  other=$(printf '%s\n' "$out" | grep -E '^ *[EW]: ' | grep -v ':~: url-homepage-missing$' || true)
+  [ -z "$other" ] && printf '%s\n' "$out" | grep -qE '^ *W: .*:~: url-homepage-missing$'
 }
 
 # Lintian on the packages a .changes file lists (the source, the game and its

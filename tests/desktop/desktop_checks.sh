@@ -107,9 +107,12 @@ check_software_centre() {
   [ "$status" -eq 0 ] || fail "appstreamcli compose fails"
   zcat "$out/data/cromivo.xml.gz" 2>/dev/null | grep -q '<id>it.cromivo.cromivo</id>' ||
     fail "the catalog has no component it.cromivo.cromivo"
+  # The icons are cached as PNG, or as JPEG XL from AppStream 1.2 on.
   local size
   for size in 64 128; do
-    [ -f "$out/icons/${size}x${size}/it.cromivo.cromivo.png" ] || fail "the catalog has no ${size}x${size} icon"
+    zcat "$out/data/cromivo.xml.gz" | grep -q "<icon type=\"cached\" width=\"$size\" height=\"$size\">" &&
+      compgen -G "$out/icons/${size}x${size}/it.cromivo.cromivo.*" >/dev/null ||
+      fail "the catalog has no ${size}x${size} icon"
   done
 }
 
@@ -402,7 +405,9 @@ check_wayland() {
   kill -0 "$game_pid" 2>/dev/null || { tail -n 20 "$work/game.log"; fail "the game ended on Wayland"; return; }
   # Nothing but the protocol log: no warning from the toolkit.
   local other
-  other=$(grep -v '^\[ *[0-9.]*\] ' "$work/game.log" | head -n 5 || true)
+  # (each line stamped with the time: in milliseconds, or, by libwayland 1.26
+  # of Debian unstable, the time of day).
+  other=$(grep -v '^\[ *[0-9.:]*\] ' "$work/game.log" | head -n 5 || true)
   [ -z "$other" ] || fail "the game printed on Wayland: $other"
 }
 

@@ -177,23 +177,27 @@ bool Game::pointerIsPencil(int colour, std::string* why)
             *why = reason;
         return false;
     };
-    if (c.width != pencil.width || c.height != pencil.height)
-        return no("the pointer is " + std::to_string(c.width) + "x" + std::to_string(c.height) + ", the pencil " +
-                  std::to_string(pencil.width) + "x" + std::to_string(pencil.height));
+    // What the screen shows: the pencil with its tip on the pointer's hot
+    // spot, and nothing else; the pointer's picture may be larger than the
+    // pencil, transparent around it.
+    const int left = c.xhot - tip.x, top = c.yhot - tip.y;
+    if (left < 0 || top < 0 || left + pencil.width > c.width || top + pencil.height > c.height)
+        return no("the pointer is " + std::to_string(c.width) + "x" + std::to_string(c.height) + " with its hot spot at (" +
+                  std::to_string(c.xhot) + "," + std::to_string(c.yhot) + "): pencil " + std::to_string(colour) +
+                  " with its tip there does not fit in it");
     int wrong = 0;
     for (int y = 0; y < c.height; ++y)
         for (int x = 0; x < c.width; ++x) {
             const std::uint32_t p = c.argb[static_cast<std::size_t>(y * c.width + x)];
-            const auto& want = pencil.at(x, y);
+            const bool inPencil = x >= left && x < left + pencil.width && y >= top && y < top + pencil.height;
+            const std::optional<Rgb> want = inPencil ? pencil.at(x - left, y - top) : std::nullopt;
             const bool same = want ? (p >> 24) == 0xFF && Rgb{int(p >> 16 & 0xFF), int(p >> 8 & 0xFF), int(p & 0xFF)} == *want
                                    : (p >> 24) == 0;
             wrong += !same;
         }
     if (wrong > 0)
-        return no(std::to_string(wrong) + " pixels of the pointer differ from pencil " + std::to_string(colour));
-    if (c.xhot != tip.x || c.yhot != tip.y)
-        return no("the pointer's hot spot is at (" + std::to_string(c.xhot) + "," + std::to_string(c.yhot) +
-                  "), the pencil's tip at (" + std::to_string(tip.x) + "," + std::to_string(tip.y) + ")");
+        return no(std::to_string(wrong) + " pixels of the pointer differ from pencil " + std::to_string(colour) +
+                  " with its tip on the hot spot");
     return true;
 }
 
