@@ -7,6 +7,7 @@
 #include "toolkit/startfonts.h"
 
 #include <QApplication>
+#include <QStyleHints>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -100,6 +101,12 @@ void applyFixedLook()
     QApplication::setPalette(lightPalette());
     QApplication::setFont(rt::defaultFont());
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // A platform theme tells the style whether the desktop is light or dark,
+    // and from Qt 6.11 on Fusion frames a check box for a dark one even under
+    // light colours. The colours are light; so is the scheme (Qt 6.8 on).
+    QGuiApplication::styleHints()->setColorScheme(Qt::ColorScheme::Light);
+#endif
 }
 
 } // namespace toolkit
