@@ -12,7 +12,9 @@
 #include <QGuiApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QApplication>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -74,6 +76,32 @@ public:
         tellWatcher(input);
         return Acceptable;
     }
+};
+
+// Whether Esc is pressed while a drag runs. Qt's drag takes every key from
+// the moment it starts, with an event filter of the application's of its
+// own; this one is put in front of it from inside the drag's event loop.
+class EscapeDuringDrag : public QObject
+{
+public:
+    EscapeDuringDrag()
+    {
+        QTimer::singleShot(0, this, [this] { qApp->installEventFilter(this); });
+    }
+    ~EscapeDuringDrag() override { qApp->removeEventFilter(this); }
+
+    bool pressed() const { return m_pressed; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            m_pressed = true;
+        return false;
+    }
+
+private:
+    bool m_pressed = false;
 };
 
 } // namespace
@@ -263,8 +291,13 @@ void Image::mousePressEvent(QMouseEvent* event)
     drag->setPixmap(nothing);
     drag->setHotSpot(QPoint(0, 0));
     QGuiApplication::setOverrideCursor(QCursor(m_dragPointer));
+    // Esc during the drag ends the drag, as Qt has it, and also reaches the
+    // window as an Esc at any other moment does, once the drag is over.
+    EscapeDuringDrag escape;
     drag->exec(Qt::CopyAction);
     QGuiApplication::restoreOverrideCursor();
+    if (escape.pressed())
+        QCoreApplication::postEvent(window(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
 }
 
 void Image::dragEnterEvent(QDragEnterEvent* event)

@@ -200,14 +200,8 @@ void PictureBox::paintEvent(QPaintEvent* event)
     painter.drawLine(inner.topRight(), inner.bottomRight());
 
     const QRect inside = insideRect();
-    if (inside.isEmpty()) {
-        // A sliver too thin for an inside shows its focus over its border.
-        if (hasFocus()) {
-            painter.setPen(QPen(Qt::black, 0, Qt::DotLine));
-            painter.drawRect(outer.adjusted(0, 0, -1, -1));
-        }
+    if (inside.isEmpty())
         return;
-    }
     painter.setClipRect(inside.intersected(event->rect()));
     painter.translate(inside.topLeft());
     const QRect exposed = event->rect().translated(-inside.topLeft()).intersected(QRect(QPoint(0, 0), inside.size()));
@@ -217,14 +211,8 @@ void PictureBox::paintEvent(QPaintEvent* event)
         paintInside(painter, exposed, m_unkept);
         m_unkept.clear();
     }
-    if (hasFocus()) {
-        // The box takes the focus from Tab or a click, and shows it with a
-        // dotted line just inside its border, clear of anything drawn.
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(Qt::black, 0, Qt::DotLine));
-        painter.drawRect(QRect(QPoint(0, 0), inside.size()).adjusted(0, 0, -1, -1));
-    }
+    // The box takes the focus from Tab or a click, and shows no mark of it:
+    // it is drawn as it is, border and drawing.
 }
 
 } // namespace rt

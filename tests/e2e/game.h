@@ -48,6 +48,9 @@ inline constexpr Rect kExit{110, 400, 131, 41};
 inline constexpr Rect kCheat{200, 480, 121, 31};
 inline constexpr Rect kCheatText{30, 480, 151, 34};
 inline constexpr Rect kKeepColours{40, 270, 311, 21};
+// The history board, and the sliver beside it, with their borders.
+inline constexpr Rect kBoard{370, 0, 422, 541};
+inline constexpr Rect kSliver{350, 70, 11, 1};
 } // namespace layout
 
 // The history board. Drawing positions are twips from the inside corner of

@@ -370,6 +370,63 @@ void exitByEscape(Context& c)
     expect(status == 0, "on Esc the game ended with " + describeStatus(status));
 }
 
+void exitByEscapeInDrag(Context& c)
+{
+    Game game(c.x, c.settings, c.art);
+    // A tile held in a drag, over the middle of the window; then Esc.
+    const Rect tile = layout::tile(3);
+    game.moveTo(tile.cx(), tile.cy());
+    game.sync("moving onto tile 3");
+    game.x().button(1, true);
+    std::string why;
+    waitFor("the pointer to turn into pencil 3 as the drag starts", [&] { return game.pointerIsPencil(3, &why); },
+            kPatience, [&] { return why; });
+    game.moveTo(tile.cx() + 40, tile.cy() + 60);
+    expect(game.pointerIsPencil(3, &why), "the pointer is not the pencil in the drag: " + why);
+    game.x().tap(XK_Escape);
+    const int status = game.awaitEndWithoutBox("the game to end on Esc in a drag");
+    game.x().button(1, false);
+    expect(status == 0, "on Esc in a drag the game ended with " + describeStatus(status));
+}
+
+void mouseGameAsDrawn(Context& c)
+{
+    Game game(c.x, c.settings, c.art);
+    // The sliver has the focus at the start, the first of the tab order; the
+    // board takes it from a click; neither shows it.
+    const Shot start = game.shot();
+    auto same = [&game](const Shot& a, const Shot& b, const Rect& r) {
+        return a.sameAs(b, game.screenX(r.x), game.screenY(r.y), r.width, r.height);
+    };
+    const Rect board = layout::kBoard, sliver = layout::kSliver;
+    game.click(board.x + 200, board.y + 300);
+    game.sync("a click on the board");
+    const Shot boardClicked = game.shot();
+    game.saveShot("drawn-board-clicked");
+    expect(same(boardClicked, start, board), "the board looks otherwise once a click gave it the focus");
+    game.click(layout::kCheatText.cx(), layout::kCheatText.cy());
+    game.sync("a click on the cheat box");
+    const Shot elsewhere = game.shot();
+    expect(same(elsewhere, start, sliver), "the sliver looked otherwise with the focus, at the start");
+    expect(same(elsewhere, boardClicked, board), "the board looked otherwise with the focus");
+    // Tab goes on to the check box, the last control of the tab order, which
+    // shows its focus, and then round to the sliver, the first.
+    const Rect keep = layout::kKeepColours;
+    bool keepFocused = false;
+    for (int tabs = 1; tabs <= 13 && !keepFocused; ++tabs) {
+        game.x().tap(XK_Tab);
+        game.sync("Tab");
+        keepFocused = !same(game.shot(), elsewhere, keep);
+    }
+    expect(keepFocused, "the check box never showed the focus while Tab went round the window");
+    game.x().tap(XK_Tab);
+    game.sync("Tab to the sliver");
+    const Shot sliverTabbed = game.shot();
+    expect(same(sliverTabbed, elsewhere, keep), "the check box kept the focus after one more Tab");
+    expect(same(sliverTabbed, elsewhere, sliver), "the sliver looks otherwise with the focus from Tab");
+    say("  the sliver and the board show no focus, from the start, a click or Tab");
+}
+
 void exitByButton(Context& c)
 {
     Game game(c.x, c.settings, c.art);

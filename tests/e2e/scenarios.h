@@ -33,6 +33,11 @@ void keepColours(Context& c);
 // read off the screen and played.
 void cheat(Context& c);
 void exitByEscape(Context& c);
+// Esc while a tile is held in a drag ends the game, as at any other moment.
+void exitByEscapeInDrag(Context& c);
+// A game with the mouse looks as the window is drawn: the sliver and the
+// board show no focus, from the start, a click or Tab.
+void mouseGameAsDrawn(Context& c);
 void exitByButton(Context& c);
 void exitByClosing(Context& c);
 // The window and a message box are the same, pixel for pixel, under a plain

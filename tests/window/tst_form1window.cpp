@@ -306,18 +306,26 @@ void TestForm1Window::enterPressesDefaultButton()
 
 void TestForm1Window::focusShows()
 {
-    // A control that has the focus looks different from itself without it,
-    // whether a click or Tab gave it the focus.
+    // The buttons, the check box and the text box look different with the
+    // focus, whether a click or Tab gave it to them; the board and the
+    // sliver take it and look as they always do.
     Fixture f;
     f.start();
     auto& w = f.window;
-    for (const char* name : {"CmdUscita", "Command1", "ChkMantieni", "Text6", "PicPrecedente", "Picture1"}) {
-        QWidget* control = controlNamed(w, name);
+    const struct
+    {
+        const char* name;
+        bool marked;
+    } controls[] = {{"CmdUscita", true},      {"Command1", true},       {"ChkMantieni", true},
+                    {"Text6", true},          {"PicPrecedente", false}, {"Picture1", false}};
+    for (const auto& c : controls) {
+        QWidget* control = controlNamed(w, c.name);
         w.VScroll1->setFocus();
         const QImage unfocused = control->grab().toImage();
         for (Qt::FocusReason reason : {Qt::MouseFocusReason, Qt::TabFocusReason}) {
             control->setFocus(reason);
-            QVERIFY2(control->grab().toImage() != unfocused, name);
+            QVERIFY2(control->hasFocus(), c.name);
+            QVERIFY2((control->grab().toImage() != unfocused) == c.marked, c.name);
             w.VScroll1->setFocus();
             QCOMPARE(control->grab().toImage(), unfocused);
         }
