@@ -10,7 +10,9 @@
 #include <QDBusReply>
 #include <QDBusVariant>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QMetaObject>
+#include <QVersionNumber>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -30,6 +32,13 @@ const char* const kNowhere = "disabled:";
 // The bridge this knows is the one of the Qt the program was built with.
 bool knownBridge() { return std::strcmp(qVersion(), QT_VERSION_STR) == 0; }
 
+// Qt 6.4's bridge asks the session bus once, when it is made, and keeps to
+// the answer. From Qt 6.8 on (measured on 6.8.2 and 6.11.2) it watches the
+// desktop's status and comes on or goes off as it changes, a screen reader
+// started after the game among them; handed an answer, it would no longer.
+// There it asks for itself, as in any other program, and nothing is handed.
+bool bridgeFollowsTheDesktop() { return QLibraryInfo::version() >= QVersionNumber(6, 8); }
+
 } // namespace
 
 QString bridgeConnectionName() { return QStringLiteral("a11y"); }
@@ -37,7 +46,7 @@ QString bridgeConnectionName() { return QStringLiteral("a11y"); }
 AccessibilityBus askForAccessibilityBus()
 {
     // An address named by hand is the bridge's to use.
-    if (!knownBridge() || !qEnvironmentVariableIsEmpty(kAddressVariable))
+    if (!knownBridge() || bridgeFollowsTheDesktop() || !qEnvironmentVariableIsEmpty(kAddressVariable))
         return {};
     QDBusConnection session = QDBusConnection::sessionBus();
     QDBusConnectionInterface* names = session.isConnected() ? session.interface() : nullptr;

@@ -25,9 +25,11 @@ namespace toolkit {
 // would have it. When the accessibility bus is not there, the bridge is left
 // to ask for itself, and so to watch for the bus to come. Nothing is handed
 // to a Qt other than the one the program was built with, whose bridge this
-// knows: written against the bridge of Qt 6.4 (its connection's name, the
-// address it reads from AT_SPI_BUS_ADDRESS when it is made, its slot that
-// switches it on).
+// knows: the bridge of Qt 6.4 (its connection's name, the address it reads
+// from AT_SPI_BUS_ADDRESS when it is made, its slot that switches it on).
+// From Qt 6.8 on the bridge follows the desktop's status as it changes, which
+// an answer handed to it would stop: there nothing is asked or handed, and
+// the bridge asks for itself (accessbus.cpp).
 
 // The bridge's name for its connection to the accessibility bus.
 QString bridgeConnectionName();

@@ -11,6 +11,8 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QLibraryInfo>
+#include <QVersionNumber>
 
 namespace toolkit {
 
@@ -35,6 +37,11 @@ void sendObjectEvent(const QDBusConnection& bus, QAccessibleInterface* face, con
     bus.send(signal);
 }
 
+// Qt 6.4's bridge tells of a name change with a reference to the object;
+// from Qt 6.8 on (measured on 6.8.2 and 6.11.2) with the name itself, as
+// the raw event does.
+bool bridgeSendsNames() { return QLibraryInfo::version() >= QVersionNumber(6, 8); }
+
 } // namespace
 
 void reportNameChange(QAccessibleInterface* face)
@@ -42,7 +49,7 @@ void reportNameChange(QAccessibleInterface* face)
     if (!face || !QAccessible::isActive())
         return;
     const QDBusConnection bus(bridgeConnectionName());
-    if (!bus.isConnected()) {
+    if (!bus.isConnected() || bridgeSendsNames()) {
         QAccessibleEvent event(face, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
         return;

@@ -11,11 +11,12 @@ namespace toolkit {
 // what it is now, so that a screen reader that has the object in focus
 // speaks the new name.
 //
-// Qt's AT-SPI bridge (6.4, as Debian 12 ships it) reports a name change with
+// Qt 6.4's AT-SPI bridge (as Debian 12 ships it) reports a name change with
 // a reference to the object where the new name belongs, and Orca 43 cannot
-// speak that. Where the bridge is connected, the change goes out on its
+// speak that. Where that bridge is connected, the change goes out on its
 // connection as AT-SPI defines it, with the name as the event's value;
-// elsewhere it is Qt's own name-change event.
+// elsewhere, and from Qt 6.8 on, whose bridge sends the name itself, it is
+// Qt's own name-change event.
 void reportNameChange(QAccessibleInterface* face);
 
 // Has a screen reader with the object in focus speak its name again, though
