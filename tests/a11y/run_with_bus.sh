@@ -9,8 +9,20 @@
 # With --orca, the screen reader Orca runs too, started before the game,
 # with its speech going to a speech server whose sound goes nowhere (these
 # machines have no sound device); each utterance arrives as a line in the
-# file ORCA_SPEECH names. The client is started with the game's pid in
-# GAME_PID and its window in GAME_WINDOW; its exit status is the test's.
+# file ORCA_SPEECH names (orca_speech.py says how a line break inside one is
+# written). The client is started with the game's pid in GAME_PID and its
+# window in GAME_WINDOW; its exit status is the test's.
+#
+# Orca will not start while another Orca of the same user runs (it asks
+# pgrep), and the user's own screen reader, or another run's, must go on
+# speaking. So this Orca runs in a PID namespace of its own, with a /proc of
+# its own, where it sees no other process: as root a PID namespace, else a
+# user namespace too that maps the user onto itself, so that the session
+# bus, the accessibility bus and the X server take it for the same user.
+# Its speech server, which it starts itself, runs in that namespace too, and
+# everything in it ends when the namespace's first process does. Where no
+# namespace can be made, Orca runs beside the others if no other Orca of the
+# user is there; if one is, the test is skipped (exit status 77).
 set -euo pipefail
 if [ -z "${CROMIVO_INSIDE_BUS:-}" ]; then
   export CROMIVO_INSIDE_BUS=1
@@ -25,13 +37,49 @@ game=$1
 shift
 here=$(cd "$(dirname "$0")" && pwd)
 
+isolation=()
+if $orca; then
+  for way in "--pid" "--user --map-current-user --pid"; do
+    # shellcheck disable=SC2086 # the words of the options
+    if unshare $way --fork --mount-proc --kill-child true 2>/dev/null; then
+      read -ra isolation <<<"unshare $way --fork --mount-proc --kill-child"
+      break
+    fi
+  done
+  if [ ${#isolation[@]} -eq 0 ] && pgrep -u "$(id -u)" -x orca >/dev/null; then
+    echo "SKIPPED: no PID namespace can be made here for a test's own Orca, and another Orca of this user is running, which the test must not stop"
+    exit 77
+  fi
+fi
+
 work=$(mktemp -d)
 pids=()
+speaker=
+running() {
+  case $(ps -o stat= -p "$1" 2>/dev/null) in '' | Z*) return 1 ;; esac
+}
 cleanup() {
+  if [ -n "$speaker" ]; then
+    if [ ${#isolation[@]} -gt 0 ]; then
+      # unshare waits for the namespace's first process, the reader of
+      # Orca's speech, which ends Orca when told; once it has ended, so has
+      # everything else in the namespace. Should it not end, unshare is
+      # killed, and the kernel kills it (--kill-child).
+      first=$(ps -o pid= --ppid "$speaker" || true)
+      [ -z "$first" ] || kill $first 2>/dev/null || true
+    else
+      kill "$speaker" 2>/dev/null || true
+    fi
+    for _ in $(seq 100); do running "$speaker" || break; sleep 0.1; done
+    kill -KILL "$speaker" 2>/dev/null || true
+    # Beside the others, the speech server that Orca started would linger a
+    # few seconds.
+    speechd=$work/runtime/speech-dispatcher/pid/speech-dispatcher.pid
+    if [ ${#isolation[@]} -eq 0 ] && [ -f "$speechd" ]; then
+      kill "$(cat "$speechd")" 2>/dev/null || true
+    fi
+  fi
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  # Orca starts the speech server itself; it would linger a few seconds.
-  speechd=$work/runtime/speech-dispatcher/pid/speech-dispatcher.pid
-  [ -f "$speechd" ] && kill "$(cat "$speechd")" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -59,9 +107,9 @@ if $orca; then
     'DefaultModule espeak-ng' >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
   export ORCA_SPEECH=$work/speech.log
   : >"$ORCA_SPEECH"
-  LC_ALL=C.UTF-8 LANGUAGE=en python3 "$here/orca_speech.py" "$ORCA_SPEECH" "$work/orca.log" \
-    orca --replace --enable speech >"$work/orca.out" 2>&1 &
-  pids+=($!)
+  LC_ALL=C.UTF-8 LANGUAGE=en "${isolation[@]}" python3 "$here/orca_speech.py" "$ORCA_SPEECH" "$work/orca.log" \
+    orca --enable speech >"$work/orca.out" 2>&1 &
+  speaker=$!
   # Orca greets once it listens.
   for _ in $(seq 300); do [ -s "$ORCA_SPEECH" ] && break; sleep 0.1; done
   [ -s "$ORCA_SPEECH" ] || { echo "FAILED: Orca said nothing"; cat "$work/orca.out"; exit 1; }
