@@ -39,10 +39,13 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 isolation=()
 if $orca; then
+  # In a chroot, / is no mount point, whose propagation unshare could not
+  # change: it is left as it is, and unshare makes /proc private itself
+  # before it mounts the namespace's own there.
   for way in "--pid" "--user --map-current-user --pid"; do
-    # shellcheck disable=SC2086 # the words of the options
-    if unshare $way --fork --mount-proc --kill-child true 2>/dev/null; then
-      read -ra isolation <<<"unshare $way --fork --mount-proc --kill-child"
+    read -ra options <<<"$way --fork --mount-proc --propagation unchanged --kill-child"
+    if unshare "${options[@]}" true 2>/dev/null; then
+      isolation=(unshare "${options[@]}")
       break
     fi
   done
