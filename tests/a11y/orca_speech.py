@@ -13,7 +13,9 @@ terminal a line at a time. Everything Orca writes goes to DEBUG as it comes;
 each utterance goes to SPEECH as one line, where a line break inside the
 utterance is written as \\n, a carriage return as \\r and a backslash as \\\\
 (unescape() reads a line back). The exit status is Orca's; told to stop
-(SIGTERM, SIGINT, SIGHUP), this ends Orca first.
+(SIGTERM, SIGINT, SIGHUP), this ends Orca first. The speech server that Orca
+starts leaves its starter at once, and so comes to us (we are the subreaper
+of what Orca starts): once Orca has ended, so does what it left here.
 
 Each entry of Orca's debug file begins with the time, "HH:MM:SS.ffffff - ",
 and every line break inside an entry is followed by 18 blanks, the width of
@@ -25,6 +27,7 @@ entry is whole once a line that does not continue it has come, or once Orca
 has written nothing more for a moment: it writes each entry at once.
 """
 
+import ctypes
 import os
 import pty
 import re
@@ -32,6 +35,7 @@ import select
 import signal
 import subprocess
 import sys
+import time
 import tty
 
 START = re.compile(r"(?:\d\d:\d\d:\d\d\.\d{6} - )?SPEECH OUTPUT: '")
@@ -111,6 +115,45 @@ def stop(signum, frame):
 
 
 STOPPING = (signal.SIGTERM, signal.SIGINT, signal.SIGHUP)
+PR_SET_CHILD_SUBREAPER = 36
+
+
+def children():
+    """The pids of our children, those that Orca left to us among them."""
+    me = str(os.getpid())
+    found = []
+    for entry in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{entry}/stat") as stat:
+                fields = stat.read()
+        except OSError:
+            continue
+        # The parent's pid comes after the name in brackets and the state.
+        if fields[fields.rindex(")") + 2:].split()[1] == me:
+            found.append(int(entry))
+    return found
+
+
+def end_children():
+    """Ends our children and waits for them, also those that come to us
+    meanwhile; those that have not ended after a few seconds are killed."""
+    told = set()
+    patience = time.monotonic() + 5
+    while True:
+        try:
+            while os.waitpid(-1, os.WNOHANG)[0]:
+                pass
+        except ChildProcessError:
+            return
+        hurry = time.monotonic() > patience
+        for pid in children():
+            if pid not in told or hurry:
+                try:
+                    os.kill(pid, signal.SIGKILL if hurry else signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+                told.add(pid)
+        time.sleep(0.05)
 
 
 def main():
@@ -121,6 +164,7 @@ def main():
     for signum in STOPPING:
         signal.signal(signum, stop)
     signal.pthread_sigmask(signal.SIG_BLOCK, STOPPING)
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
     leader, terminal = pty.openpty()
     tty.setraw(terminal)
     # The terminal stays open here too: Orca opens it only once it has
@@ -171,6 +215,7 @@ def main():
             except subprocess.TimeoutExpired:
                 orca.kill()
                 orca.wait()
+        end_children()
     sys.exit(orca.returncode)
 
 

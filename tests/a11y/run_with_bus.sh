@@ -16,13 +16,15 @@
 # Orca will not start while another Orca of the same user runs (it asks
 # pgrep), and the user's own screen reader, or another run's, must go on
 # speaking. So this Orca runs in a PID namespace of its own, with a /proc of
-# its own, where it sees no other process: as root a PID namespace, else a
-# user namespace too that maps the user onto itself, so that the session
-# bus, the accessibility bus and the X server take it for the same user.
-# Its speech server, which it starts itself, runs in that namespace too, and
-# everything in it ends when the namespace's first process does. Where no
-# namespace can be made, Orca runs beside the others if no other Orca of the
-# user is there; if one is, the test is skipped (exit status 77).
+# its own, where it sees no other process; where the user may not make one
+# (not root), in a user namespace too that maps the user onto itself, so
+# that the session bus, the accessibility bus and the X server take it for
+# the same user.
+# The namespace's first process is orca_speech.py, which ends Orca and then
+# the speech server that Orca starts and leaves to it; should anything be
+# left, it ends with the namespace. Where no namespace can be made, Orca
+# runs beside the others if no other Orca of the user is there, under the
+# same orca_speech.py; if one is, the test is skipped (exit status 77).
 set -euo pipefail
 if [ -z "${CROMIVO_INSIDE_BUS:-}" ]; then
   export CROMIVO_INSIDE_BUS=1
@@ -75,12 +77,6 @@ cleanup() {
     fi
     for _ in $(seq 100); do running "$speaker" || break; sleep 0.1; done
     kill -KILL "$speaker" 2>/dev/null || true
-    # Beside the others, the speech server that Orca started would linger a
-    # few seconds.
-    speechd=$work/runtime/speech-dispatcher/pid/speech-dispatcher.pid
-    if [ ${#isolation[@]} -eq 0 ] && [ -f "$speechd" ]; then
-      kill "$(cat "$speechd")" 2>/dev/null || true
-    fi
   fi
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
