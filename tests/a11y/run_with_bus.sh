@@ -125,8 +125,13 @@ window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game_pid" --name
 [ -n "$window" ] || { echo "FAILED: no window CROMIVO"; cat "$work/game.log"; exit 1; }
 xdotool windowfocus --sync "$window"
 
+# The client runs in the background, so that a signal that stops the test
+# stops it too, on the way out.
 status=0
-GAME_PID=$game_pid GAME_WINDOW=$window "$@" || status=$?
+GAME_PID=$game_pid GAME_WINDOW=$window "$@" &
+client=$!
+pids+=("$client")
+wait "$client" || status=$?
 if [ $status -eq 0 ]; then
   # The client saw the game end; it must have ended well.
   game_status=0
