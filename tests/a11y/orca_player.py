@@ -15,7 +15,8 @@ score is read from what Orca says after Enter, and only codes that agree
 with every score are played, until Orca reads out the verdict of a win.
 
 Run by run_with_bus.sh --orca: ORCA_SPEECH is the file where each utterance
-arrives as a line; GAME_PID and GAME_WINDOW name the game.
+arrives as a line, its own line breaks escaped (orca_speech.py); GAME_PID and
+GAME_WINDOW name the game.
     orca_player.py [SEED]
 """
 
@@ -27,6 +28,7 @@ import sys
 import time
 
 from codebreaking import COLOURS, all_codes, score, verdict
+from orca_speech import unescape
 
 PATIENCE = 20.0
 SLOT = re.compile(r"Casella (\d): (\w+)(?: image)?")
@@ -70,7 +72,7 @@ class Ear:
         *lines, self.pending = self.pending.split("\n")
         for line in lines:
             say("  Orca: " + line)
-            self.heard.append(line)
+            self.heard.append(unescape(line))
 
     def mark(self):
         self.listen()

@@ -9,8 +9,22 @@
 # With --orca, the screen reader Orca runs too, started before the game,
 # with its speech going to a speech server whose sound goes nowhere (these
 # machines have no sound device); each utterance arrives as a line in the
-# file ORCA_SPEECH names. The client is started with the game's pid in
-# GAME_PID and its window in GAME_WINDOW; its exit status is the test's.
+# file ORCA_SPEECH names (orca_speech.py says how a line break inside one is
+# written). The client is started with the game's pid in GAME_PID and its
+# window in GAME_WINDOW; its exit status is the test's.
+#
+# Orca will not start while another Orca of the same user runs (it asks
+# pgrep), and the user's own screen reader, or another run's, must go on
+# speaking. So this Orca runs in a PID namespace of its own, with a /proc of
+# its own, where it sees no other process; where the user may not make one
+# (not root), in a user namespace too that maps the user onto itself, so
+# that the session bus, the accessibility bus and the X server take it for
+# the same user.
+# The namespace's first process is orca_speech.py, which ends Orca and then
+# the speech server that Orca starts and leaves to it; should anything be
+# left, it ends with the namespace. Where no namespace can be made, Orca
+# runs beside the others if no other Orca of the user is there, under the
+# same orca_speech.py; if one is, the test is skipped (exit status 77).
 set -euo pipefail
 if [ -z "${CROMIVO_INSIDE_BUS:-}" ]; then
   export CROMIVO_INSIDE_BUS=1
@@ -25,13 +39,46 @@ game=$1
 shift
 here=$(cd "$(dirname "$0")" && pwd)
 
+isolation=()
+if $orca; then
+  # In a chroot, / is no mount point, whose propagation unshare could not
+  # change: it is left as it is, and unshare makes /proc private itself
+  # before it mounts the namespace's own there.
+  for way in "--pid" "--user --map-current-user --pid"; do
+    read -ra options <<<"$way --fork --mount-proc --propagation unchanged --kill-child"
+    if unshare "${options[@]}" true 2>/dev/null; then
+      isolation=(unshare "${options[@]}")
+      break
+    fi
+  done
+  if [ ${#isolation[@]} -eq 0 ] && pgrep -u "$(id -u)" -x orca >/dev/null; then
+    echo "SKIPPED: no PID namespace can be made here for a test's own Orca, and another Orca of this user is running, which the test must not stop"
+    exit 77
+  fi
+fi
+
 work=$(mktemp -d)
 pids=()
+speaker=
+running() {
+  case $(ps -o stat= -p "$1" 2>/dev/null) in '' | Z*) return 1 ;; esac
+}
 cleanup() {
+  if [ -n "$speaker" ]; then
+    if [ ${#isolation[@]} -gt 0 ]; then
+      # unshare waits for the namespace's first process, the reader of
+      # Orca's speech, which ends Orca when told; once it has ended, so has
+      # everything else in the namespace. Should it not end, unshare is
+      # killed, and the kernel kills it (--kill-child).
+      first=$(ps -o pid= --ppid "$speaker" || true)
+      [ -z "$first" ] || kill $first 2>/dev/null || true
+    else
+      kill "$speaker" 2>/dev/null || true
+    fi
+    for _ in $(seq 100); do running "$speaker" || break; sleep 0.1; done
+    kill -KILL "$speaker" 2>/dev/null || true
+  fi
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  # Orca starts the speech server itself; it would linger a few seconds.
-  speechd=$work/runtime/speech-dispatcher/pid/speech-dispatcher.pid
-  [ -f "$speechd" ] && kill "$(cat "$speechd")" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -59,9 +106,9 @@ if $orca; then
     'DefaultModule espeak-ng' >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
   export ORCA_SPEECH=$work/speech.log
   : >"$ORCA_SPEECH"
-  LC_ALL=C.UTF-8 LANGUAGE=en python3 "$here/orca_speech.py" "$ORCA_SPEECH" "$work/orca.log" \
-    orca --replace --enable speech >"$work/orca.out" 2>&1 &
-  pids+=($!)
+  LC_ALL=C.UTF-8 LANGUAGE=en "${isolation[@]}" python3 "$here/orca_speech.py" "$ORCA_SPEECH" "$work/orca.log" \
+    orca --enable speech >"$work/orca.out" 2>&1 &
+  speaker=$!
   # Orca greets once it listens.
   for _ in $(seq 300); do [ -s "$ORCA_SPEECH" ] && break; sleep 0.1; done
   [ -s "$ORCA_SPEECH" ] || { echo "FAILED: Orca said nothing"; cat "$work/orca.out"; exit 1; }
@@ -78,8 +125,13 @@ window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game_pid" --name
 [ -n "$window" ] || { echo "FAILED: no window CROMIVO"; cat "$work/game.log"; exit 1; }
 xdotool windowfocus --sync "$window"
 
+# The client runs in the background, so that a signal that stops the test
+# stops it too, on the way out.
 status=0
-GAME_PID=$game_pid GAME_WINDOW=$window "$@" || status=$?
+GAME_PID=$game_pid GAME_WINDOW=$window "$@" &
+client=$!
+pids+=("$client")
+wait "$client" || status=$?
 if [ $status -eq 0 ]; then
   # The client saw the game end; it must have ended well.
   game_status=0
