@@ -29,10 +29,22 @@ PATIENCE = 20.0
 ABSENT_FOR = 2.0
 
 pyatspi = None
+STATUS = set()  # the status properties this AT-SPI has
+
+
+def status_properties():
+    """The properties of the desktop's accessibility status: AT-SPI 2.62 has
+    IsEnabled alone, older ones ScreenReaderEnabled too."""
+    found = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                            "org.freedesktop.DBus.Properties.GetAll", "string:org.a11y.Status"],
+                           check=True, capture_output=True, text=True).stdout
+    return {name for name in ("ScreenReaderEnabled", "IsEnabled") if '"%s"' % name in found}
 
 
 def set_status(screen_reader, accessibility):
     for name, value in (("ScreenReaderEnabled", screen_reader), ("IsEnabled", accessibility)):
+        if name not in STATUS:
+            continue
         subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
                         "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:" + name,
                         "variant:boolean:" + ("true" if value else "false")],
@@ -117,6 +129,8 @@ def main():
         expect_accessible(case, game)
         end_game(game)
 
+        global STATUS
+        STATUS = status_properties()
         cases = [
             # (what, screen reader, accessibility as a whole, kept on, heard)
             ("accessibility off", False, False, False, False),
@@ -124,6 +138,9 @@ def main():
             ("accessibility on", False, True, False, True),
             ("accessibility off, kept on by the game's environment", False, False, True, True),
         ]
+        if "ScreenReaderEnabled" not in STATUS:
+            cases = [case for case in cases if case[0] != "a screen reader on"]
+            print("no ScreenReaderEnabled in this AT-SPI: its case is left out", flush=True)
         for case, screen_reader, accessibility, always_on, heard in cases:
             set_status(screen_reader, accessibility)
             game = start_game(always_on)
