@@ -77,4 +77,14 @@ void reportFocusLost(QAccessibleInterface* face)
         sendObjectEvent(bus, face, QStringLiteral("StateChanged"), QStringLiteral("focused"), 0, 0);
 }
 
+void announce(QAccessibleInterface* face, const QString& message)
+{
+    if (!face || !QAccessible::isActive())
+        return;
+    const QDBusConnection bus(bridgeConnectionName());
+    // 1: polite, after what is being said.
+    if (bus.isConnected())
+        sendObjectEvent(bus, face, QStringLiteral("Announcement"), QString(), 1, message);
+}
+
 } // namespace toolkit

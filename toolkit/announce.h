@@ -4,6 +4,7 @@
 #pragma once
 
 class QAccessibleInterface;
+class QString;
 
 namespace toolkit {
 
@@ -34,5 +35,11 @@ void reportSameName(QAccessibleInterface* face);
 // focus event, keeps both: the focus report that Orca compares with is then
 // a lost one. Nothing is sent where the bridge is not connected.
 void reportFocusLost(QAccessibleInterface* face);
+
+// Has a screen reader say a message, as an announcement of the object's
+// (AT-SPI's object:announcement, polite): Orca 48 and later speak it, Orca
+// 43 does not listen for it. Nothing is sent where the bridge is not
+// connected.
+void announce(QAccessibleInterface* face, const QString& message);
 
 } // namespace toolkit

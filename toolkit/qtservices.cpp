@@ -5,13 +5,79 @@
 
 #include "runtime/fonts.h"
 
+#include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QMessageBox>
-#include <QAbstractButton>
 
 #include <chrono>
 
 namespace toolkit {
+
+namespace {
+
+// A message box for assistive tools: an alert named by its title, whose
+// text is the message. Orca 48 and later read an alert's text from the
+// alert's own text, and from its labels only when they have three words or
+// more ("HAI SBAGLIATO" has two); Orca 43 reads the label, as before.
+class MessageBoxFace : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit MessageBoxFace(QMessageBox* box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The message, read only: no caret, no selection, no attributes.
+    QString text(int startOffset, int endOffset) const override
+    {
+        return message().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(message().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+    using QAccessibleWidget::text;
+
+private:
+    QString message() const { return static_cast<QMessageBox*>(widget())->text(); }
+};
+
+QAccessibleInterface* messageBoxFaceFactory(const QString& className, QObject* object)
+{
+    auto* box = className == QLatin1String("QMessageBox") ? qobject_cast<QMessageBox*>(object) : nullptr;
+    return box ? new MessageBoxFace(box) : nullptr;
+}
+
+// A face is kept once it is made: installed before the first box is.
+void installMessageBoxFace()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(messageBoxFaceFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace
 
 void ClockRandom::randomize()
 {
@@ -30,6 +96,9 @@ float ClockRandom::next()
 
 void QtMessageBox::show(const QString& text, const QString& title)
 {
+    // Before the box is made: it tells assistive tools of its title as it is
+    // built.
+    installMessageBoxFace();
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, m_parent);
     // The same on every desktop: the window's font, a plain "OK" (a theme
     // may add a shortcut mark), and no icon on the button either.

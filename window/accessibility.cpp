@@ -163,6 +163,11 @@ QAccessibleInterface* faceFactory(const QString&, QObject* object)
     Form1Window* w = widget ? windowOf(widget) : nullptr;
     if (!w)
         return nullptr;
+    // The window is a frame for assistive tools, as a main window is: a
+    // plain top-level widget would be a filler, which Orca 48 and later do
+    // not take for a window of its own.
+    if (object == w)
+        return new QAccessibleWidget(w, QAccessible::Window);
     if (object == w->PicPrecedente)
         return new BoardFace(w->PicPrecedente);
     // Faces may be asked for while the window is still being built.

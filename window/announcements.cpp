@@ -83,6 +83,20 @@ bool Announcements::rowFocused(int row)
     return true;
 }
 
+void Announcements::windowActivated()
+{
+    if (m_windowAnnounced || !QAccessible::isActive())
+        return;
+    m_windowAnnounced = true;
+    announce(m_window.accessibleDescription());
+}
+
+void Announcements::announce(const QString& message)
+{
+    // From the window: Orca never drops what a frame sends as too frequent.
+    toolkit::announce(QAccessible::queryAccessibleInterface(&m_window), message);
+}
+
 void Announcements::focusLost(QWidget* control)
 {
     // Qt tells of a control losing the focus with a focus event for it;

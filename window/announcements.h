@@ -7,6 +7,7 @@
 #include <functional>
 
 class QAccessibleInterface;
+class QString;
 class QWidget;
 
 namespace window {
@@ -60,12 +61,20 @@ public:
     bool rowFocused(int row);
     void focusLost(QWidget* control);
 
+    // The window has become the active one. The first time, the window's
+    // description, the keys of the game, is announced: Orca 48 and later do
+    // not read the description of a window that opens, Orca 43 does (and
+    // hears no announcement).
+    void windowActivated();
+
 private:
     QAccessibleInterface* slotFace(int slot) const;
+    void announce(const QString& message);
     void tellSlotNames();
 
     Form1Window& m_window;
     bool m_dropping = false;
+    bool m_windowAnnounced = false;
     std::bitset<6> m_namesToTell; // slots whose new names are still to be told
 };
 

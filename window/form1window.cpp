@@ -272,6 +272,8 @@ bool Form1Window::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && m_keys.handleKey(watched, static_cast<QKeyEvent*>(event)))
         return true;
+    if (event->type() == QEvent::WindowActivate && watched == this)
+        m_announcements.windowActivated();
     if (event->type() == QEvent::Wheel && watched == PicPrecedente) {
         scrollBoard(static_cast<QWheelEvent*>(event));
         return true;

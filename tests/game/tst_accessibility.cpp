@@ -110,9 +110,13 @@ void TestAccessibility::namesOfTheControls()
     QCOMPARE(accessible(&w.ImgOggetto(2)), QStringLiteral("Casella 2: giallo"));
     QCOMPARE(accessible(&w.ImgOggetto(5)), QStringLiteral("Casella 5: rosso"));
 
-    // Every control of the window has a name.
+    // The window is a frame with its title, as a main window is.
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&w);
     QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("CROMIVO"));
+
+    // Every control of the window has a name.
     QCOMPARE(window->childCount(), 28);
     for (int i = 0; i < window->childCount(); ++i) {
         QAccessibleInterface* child = window->child(i);

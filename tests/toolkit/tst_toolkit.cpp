@@ -7,6 +7,7 @@
 #include "toolkit/look.h"
 #include "toolkit/qtservices.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -96,6 +97,8 @@ void TestToolkit::realMessageBox()
         int buttonIcons = 0;
         QFont font;
         bool modal = false;
+        QAccessible::Role role = QAccessible::NoRole;
+        QString accessibleName, accessibleText;
     } seen;
     QTimer::singleShot(0, [&] {
         QWidget* modalWidget = QApplication::activeModalWidget();
@@ -120,6 +123,14 @@ void TestToolkit::realMessageBox()
                 seen.font = label->font();
         }
         seen.modal = box->isModal();
+        // For assistive tools, an alert named by its title whose text is the
+        // message: screen readers read an alert's own text before its labels.
+        if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box)) {
+            seen.role = face->role();
+            seen.accessibleName = face->text(QAccessible::Name);
+            if (QAccessibleTextInterface* text = face->textInterface())
+                seen.accessibleText = text->text(0, text->characterCount());
+        }
         QTest::keyClick(box, Qt::Key_Return);
     });
     // Should the box not be found and closed above, the test fails here
@@ -143,6 +154,9 @@ void TestToolkit::realMessageBox()
     QCOMPARE(seen.font.family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(seen.font.pixelSize(), 14);
     QVERIFY(seen.modal);
+    QCOMPARE(seen.role, QAccessible::AlertMessage);
+    QCOMPARE(seen.accessibleName, QStringLiteral("Cromivo"));
+    QCOMPARE(seen.accessibleText, QStringLiteral("HAI SBAGLIATO"));
     QVERIFY(!QApplication::activeModalWidget());
 }
 
