@@ -58,6 +58,12 @@ void Announcements::colourKey(int slot, bool slotHadFocus, const std::function<v
     // A drop may end the program; nothing more then.
     if (m_window.runtime().hasEnded())
         return;
+    // The same name, announced by the window: Orca 48 and later put the
+    // focus claims of one key before a name change, so they would say the
+    // next slot and never this one; Orca 51 speaks an announcement in turn
+    // with the focus claims, Orca 48 after them, Orca 43 not at all.
+    if (face)
+        announce(face->text(QAccessible::Name));
     if (!slotHadFocus)
         slotFocused(slot);
     else if (face && face->text(QAccessible::Name) == nameBefore)
