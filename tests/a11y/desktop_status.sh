@@ -5,7 +5,7 @@
 # Runs desktop_status.py on an X server and a session bus of its own, with
 # the desktop's settings kept in memory, so that no setting of the user's
 # says whether accessibility is on.
-#   desktop_status.sh GAME
+#   desktop_status.sh GAME PLAIN
 set -euo pipefail
 if [ -z "${CROMIVO_INSIDE_BUS:-}" ]; then
   export CROMIVO_INSIDE_BUS=1
@@ -32,4 +32,4 @@ mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime GSETTINGS_BACKEND=memory
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE XDG_CURRENT_DESKTOP
 unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON AT_SPI_BUS_ADDRESS
-/usr/bin/python3 "$here/desktop_status.py" "$game" "$work"
+/usr/bin/python3 "$here/desktop_status.py" "$game" "$2" "$work"
