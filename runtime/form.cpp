@@ -195,6 +195,8 @@ void Form::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Enter:
         if (CommandButton* target = enterTarget(); usable(target))
             target->click();
+        else
+            enterRefused(target);
         event->accept();
         return;
     case Qt::Key_Escape:

@@ -63,6 +63,10 @@ public:
     Drags& drags() { return m_drags; }
 
 protected:
+    // Enter came while the button it presses cannot act (disabled, hidden,
+    // or none); nothing happens. For a window that says why.
+    virtual void enterRefused(CommandButton* /*target*/) {}
+
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
     bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent* event) override;

@@ -6,13 +6,18 @@
 #include "toolkit/accessbus.h"
 
 #include <QAccessible>
+#include <QWidget>
+#include <QWindow>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QVersionNumber>
+
+#include <deque>
 
 namespace toolkit {
 
@@ -42,7 +47,53 @@ void sendObjectEvent(const QDBusConnection& bus, QAccessibleInterface* face, con
 // the raw event does.
 bool bridgeSendsNames() { return QLibraryInfo::version() >= QVersionNumber(6, 8); }
 
+// A notification of a window's: its message as its name, beneath the
+// window, with no place of its own on the screen. The window does not count
+// it among its children.
+class NoticeFace : public QAccessibleInterface
+{
+public:
+    NoticeFace(QWidget* window, const QString& message) : m_window(window), m_message(message) {}
+
+    bool isValid() const override { return m_window; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return m_window ? m_window->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return m_window ? QAccessible::queryAccessibleInterface(m_window.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? m_message : QString(); }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QPointer<QWidget> m_window;
+    QString m_message;
+};
+
 } // namespace
+
+void notify(QWidget* window, const QString& message)
+{
+    if (!window || !QAccessible::isActive())
+        return;
+    // The last few stay, for a screen reader that reads them late.
+    static std::deque<QAccessible::Id> notices;
+    notices.push_back(QAccessible::registerAccessibleInterface(new NoticeFace(window, message)));
+    if (notices.size() > 8) {
+        QAccessible::deleteAccessibleInterface(notices.front());
+        notices.pop_front();
+    }
+    QAccessibleEvent shown(QAccessible::accessibleInterface(notices.back()), QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
 
 void reportNameChange(QAccessibleInterface* face)
 {

@@ -5,6 +5,7 @@
 
 class QAccessibleInterface;
 class QString;
+class QWidget;
 
 namespace toolkit {
 
@@ -41,5 +42,13 @@ void reportFocusLost(QAccessibleInterface* face);
 // 43 does not listen for it. Nothing is sent where the bridge is not
 // connected.
 void announce(QAccessibleInterface* face, const QString& message);
+
+// Has a screen reader say a message that belongs to no object in focus, as
+// a notification of the window's: a notification that shows is spoken by
+// Orca 43, 48 and 51 alike (after its role, "notification") and kept among
+// the notifications a player can read again. Each message is an object of
+// its own, so that one that follows at once changes nothing of the one
+// before while a screen reader reads it.
+void notify(QWidget* window, const QString& message);
 
 } // namespace toolkit

@@ -7,7 +7,9 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
-#include <QCoreApplication>
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
 #include <QMessageBox>
 
 #include <chrono>
@@ -15,6 +17,18 @@
 namespace toolkit {
 
 namespace {
+
+// What was said to come before the text of the boxes that open before the
+// next event (prefaceMessageBoxes()).
+QString preface;
+
+// A box's text as assistive tools have it: the preface, then the text.
+const char* const kSpokenText = "cromivoSpokenText";
+QString spokenText(const QMessageBox& box)
+{
+    const QVariant spoken = box.property(kSpokenText);
+    return spoken.isValid() ? spoken.toString() : box.text();
+}
 
 // A message box for assistive tools: an alert named by its title, whose
 // text is the message. Orca 48 and later read an alert's text from the
@@ -58,7 +72,7 @@ public:
     using QAccessibleWidget::text;
 
 private:
-    QString message() const { return static_cast<QMessageBox*>(widget())->text(); }
+    QString message() const { return spokenText(*static_cast<QMessageBox*>(widget())); }
 };
 
 QAccessibleInterface* messageBoxFaceFactory(const QString& className, QObject* object)
@@ -94,12 +108,29 @@ float ClockRandom::next()
     return static_cast<float>(m_engine() >> 8) / 16777216.0f;
 }
 
+void prefaceMessageBoxes(const QString& text)
+{
+    preface = text;
+    QTimer::singleShot(0, qApp, [] { preface.clear(); });
+}
+
 void QtMessageBox::show(const QString& text, const QString& title)
 {
     // Before the box is made: it tells assistive tools of its title as it is
     // built.
     installMessageBoxFace();
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, m_parent);
+    // Assistive tools read the text from the box itself (Orca 48 and later)
+    // or from its label (Orca 43); the label is read, not a text to edit,
+    // which Orca 51 would pass over.
+    if (!preface.isEmpty()) {
+        const QString spoken = preface + QStringLiteral(". ") + text;
+        box.setProperty(kSpokenText, spoken);
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            label->setAccessibleName(spoken);
+    }
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        label->setTextInteractionFlags(Qt::NoTextInteraction);
     // The same on every desktop: the window's font, a plain "OK" (a theme
     // may add a shortcut mark), and no icon on the button either.
     box.setFont(rt::defaultFont());

@@ -36,6 +36,12 @@ private:
     QPointer<QWidget> m_parent;
 };
 
+// Has assistive tools hear the text before the text of each message box
+// that opens before the program takes its next event (a box that follows a
+// change it would otherwise drown), as in "Prova 25: ...; 2 neri, 1 bianco.
+// BASTA NON SAI GIOCARE RITIRATI !!". Nothing changes on the screen.
+void prefaceMessageBoxes(const QString& text);
+
 // Leaves every running event loop; the process then exits with the status.
 class QtProgramEnd : public rt::ProgramEndService
 {

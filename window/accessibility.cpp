@@ -20,20 +20,28 @@ namespace {
 
 Form1Window* windowOf(QWidget* control) { return qobject_cast<Form1Window*>(control->window()); }
 
-// A guess slot: the accessible focus where the cursor is.
+// A guess slot: the accessible focus where the cursor is. It stays an
+// image: Orca 43 does not speak a name change of a list item, and a slot's
+// new colour comes as one.
 class SlotFace : public QAccessibleWidget
 {
 public:
     explicit SlotFace(rt::Image* slot) : QAccessibleWidget(slot, QAccessible::Graphic) {}
 
-    // "Casella 2: giallo": the slot and the colour its Tag holds.
+    // "Casella 2: giallo": the slot and the colour its Tag holds; a colour
+    // kept from the last check, not placed again, is "(riportato)", as on
+    // the board.
     QString text(QAccessible::Text t) const override
     {
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
         const auto* slot = static_cast<rt::Image*>(widget());
         const int colour = rt::tag(slot).toInt();
-        return QStringLiteral("Casella %1: %2").arg(slot->index()).arg(colourName(colour));
+        QString name = QStringLiteral("Casella %1: %2").arg(slot->index()).arg(colourName(colour));
+        Form1Window* w = windowOf(widget());
+        if (w && colour > 0 && keptColourAt(*w->PicPrecedente, w->currentRow(), slot->index()))
+            name += QStringLiteral(" (riportato)");
+        return name;
     }
 
     QAccessible::State state() const override
@@ -75,12 +83,12 @@ private:
     int m_row;
 };
 
-// The history board: its rows in its description, and one item per row
-// checked so far.
+// The history board: a list of the rows checked so far, one item each, the
+// row it stands on its current one (Form1Window::boardRow()).
 class BoardFace : public QAccessibleWidget
 {
 public:
-    explicit BoardFace(rt::PictureBox* board) : QAccessibleWidget(board, QAccessible::Graphic) {}
+    explicit BoardFace(rt::PictureBox* board) : QAccessibleWidget(board, QAccessible::List) {}
 
     ~BoardFace() override
     {
@@ -95,11 +103,19 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Description)
-            return form() ? describeBoard(board(), form()->currentRow()) : QString();
+            return countRows(checkedRows());
         return QAccessibleWidget::text(t);
     }
 
     int childCount() const override { return checkedRows(); }
+
+    QAccessibleInterface* focusChild() const override
+    {
+        const Form1Window* w = form();
+        if (w && board().hasFocus() && w->boardRow() >= 1 && w->boardRow() <= checkedRows())
+            return row(w->boardRow());
+        return nullptr;
+    }
 
     QAccessibleInterface* child(int index) const override
     {
@@ -150,10 +166,12 @@ QRect RowFace::rect() const
 
 QAccessible::State RowFace::state() const
 {
+    // The current row of the list while the board has the focus, or the
+    // row just checked while the keys play.
     QAccessible::State s;
     s.focusable = true;
     if (Form1Window* w = m_board.form())
-        s.focused = w->keyboardPlay().focusedRow() == m_row;
+        s.focused = w->keyboardPlay().focusedRow() == m_row || (m_board.board().hasFocus() && w->boardRow() == m_row);
     return s;
 }
 
@@ -163,9 +181,9 @@ QAccessibleInterface* faceFactory(const QString&, QObject* object)
     Form1Window* w = widget ? windowOf(widget) : nullptr;
     if (!w)
         return nullptr;
-    // The window is a frame for assistive tools, as a main window is: a
-    // plain top-level widget would be a filler, which Orca 48 and later do
-    // not take for a window of its own.
+    // The window is a frame with its title, as a main window is: a plain
+    // top-level widget would be a filler, which Orca 48 and later do not
+    // take for a window of its own.
     if (object == w)
         return new QAccessibleWidget(w, QAccessible::Window);
     if (object == w->PicPrecedente)

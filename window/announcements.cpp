@@ -4,11 +4,16 @@
 #include "window/announcements.h"
 
 #include "toolkit/announce.h"
+#include "toolkit/qtservices.h"
 #include "window/accessibility.h"
+#include "window/boarddescription.h"
+#include "window/colours.h"
 #include "window/form1window.h"
 
 #include <QAccessible>
 #include <QScopedValueRollback>
+#include <QStringList>
+#include <QTimer>
 
 namespace window {
 
@@ -21,6 +26,16 @@ void Announcements::drop(const std::function<void()>& procedure)
 {
     const QScopedValueRollback dropping(m_dropping, true);
     procedure();
+}
+
+void Announcements::mouseDrop(int slot, const std::function<void()>& procedure)
+{
+    const bool inFocus = m_window.keyboardPlay().hasAccessibleFocus(slot);
+    drop(procedure);
+    if (inFocus || m_window.runtime().hasEnded())
+        return;
+    if (QAccessibleInterface* face = slotFace(slot))
+        toolkit::notify(&m_window, face->text(QAccessible::Name));
 }
 
 void Announcements::slotChanged(int slot)
@@ -39,6 +54,8 @@ void Announcements::rowPrepared(int row, const std::function<void(int row)>& che
     QAccessible::updateAccessibility(&changed);
     checkedRowFocus(row);
     tellSlotNames();
+    if (row > 1 && QAccessible::isActive())
+        toolkit::prefaceMessageBoxes(describeRow(*m_window.PicPrecedente, row - 1, true));
 }
 
 void Announcements::tellSlotNames()
@@ -95,6 +112,32 @@ void Announcements::windowActivated()
         return;
     m_windowAnnounced = true;
     announce(m_window.accessibleDescription());
+}
+
+void Announcements::windowDeactivated()
+{
+    if (m_windowAnnounced)
+        m_window.setAccessibleDescription(QString());
+}
+
+void Announcements::codeShown()
+{
+    if (m_codeToTell || !QAccessible::isActive())
+        return;
+    m_codeToTell = true;
+    QTimer::singleShot(0, &m_window, [this] {
+        m_codeToTell = false;
+        QStringList colours;
+        for (rt::TextBox* box : m_window.codeBoxes())
+            colours << colourName(box->text().toInt());
+        toolkit::notify(&m_window, QStringLiteral("Codice segreto: %1").arg(colours.join(QStringLiteral(", "))));
+    });
+}
+
+void Announcements::enterRefused(const QString& why)
+{
+    if (QAccessible::isActive())
+        toolkit::notify(&m_window, why);
 }
 
 void Announcements::announce(const QString& message)

@@ -31,6 +31,12 @@ public:
     // it before anything else.
     void drop(const std::function<void()>& procedure);
 
+    // A tile dropped with the mouse on a slot: the drop runs as above, and
+    // a slot that is not the accessible focus, whose name change no screen
+    // reader speaks, has its new name told as a notification of the
+    // window's. Heard as a colour key is, on any slot.
+    void mouseDrop(int slot, const std::function<void()>& procedure);
+
     // A slot's Tag has changed, and its name with it. Outside a drop (a
     // check clearing a matched slot, a new row emptied or kept), the new
     // name is told with the next row, after the row just checked has been
@@ -41,6 +47,10 @@ public:
     // row before; with the cursor's keys in use, the row just checked takes
     // the focus (checkedRowFocus, given the row, says whether it does); then
     // the slots' new names are told.
+    // A message box that opens before the game takes the next event (at a
+    // loss, the last one) is read after the row just checked, as assistive
+    // tools have it: a screen reader reads the box at once, and the row
+    // would go unheard.
     void rowPrepared(int row, const std::function<void(int row)>& checkedRowFocus);
 
     // A colour key on the cursor's slot: paint runs the slot's drop, and
@@ -66,6 +76,19 @@ public:
     // not read the description of a window that opens, Orca 43 does (and
     // hears no announcement).
     void windowActivated();
+    // The window is no longer the active one (a message box opened, or the
+    // player went to another window). The keys of the game have been heard:
+    // the window no longer describes itself with them, so that a screen
+    // reader coming back to it says where the focus is, and not them again.
+    void windowDeactivated();
+
+    // The secret code's boxes are shown: the code, as colours, is told as a
+    // notification, once, when the procedure that shows them is over.
+    void codeShown();
+
+    // Enter found the button it presses unable to act: why, in a few words,
+    // as a notification.
+    void enterRefused(const QString& why);
 
 private:
     QAccessibleInterface* slotFace(int slot) const;
@@ -75,6 +98,7 @@ private:
     Form1Window& m_window;
     bool m_dropping = false;
     bool m_windowAnnounced = false;
+    bool m_codeToTell = false;
     std::bitset<6> m_namesToTell; // slots whose new names are still to be told
 };
 

@@ -18,7 +18,7 @@ namespace {
 QString guessName(const rt::PictureBox::Circle* peg)
 {
     if (!peg)
-        return QStringLiteral("-");
+        return colourName(0);
     QString name = QStringLiteral("?");
     for (const GameColour& colour : gameColours())
         if (colour.fill == peg->fill)
@@ -87,14 +87,17 @@ QString describeRow(const rt::PictureBox& board, int row, bool checked)
     return rowLine(Shown(board), row, checked);
 }
 
-QString describeBoard(const rt::PictureBox& board, int currentRow)
+bool keptColourAt(const rt::PictureBox& board, int row, int slot)
 {
-    const Shown shown(board);
-    QStringList lines;
-    for (int row = 1; row <= currentRow; ++row)
-        if (const QString line = rowLine(shown, row, row < currentRow); !line.isEmpty())
-            lines << line;
-    return lines.join(QLatin1Char('\n'));
+    const auto* peg = Shown(board).at(board::guessPegX(rt::Int16(slot)), board::rowY(rt::Int16(row)));
+    return peg && peg->style != rt::FillStyle::Solid;
+}
+
+QString countRows(int checked)
+{
+    if (checked == 0)
+        return QStringLiteral("Nessuna prova verificata");
+    return checked == 1 ? QStringLiteral("1 prova verificata") : QStringLiteral("%1 prove verificate").arg(checked);
 }
 
 } // namespace window

@@ -16,6 +16,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWheelEvent>
 
 namespace window {
@@ -184,8 +185,9 @@ void Form1Window::nameControls()
     VScroll1->setAccessibleName(QStringLiteral("Scorrimento del tabellone"));
     Command1->setAccessibleDescription(QStringLiteral("Trucco: rivela il codice se la parola d'ordine è giusta"));
     Text6->setAccessibleName(QStringLiteral("Parola d'ordine"));
-    for (int n = 1; n <= 5; ++n)
-        codeBoxes()[std::size_t(n - 1)]->setAccessibleName(QStringLiteral("Codice segreto, posizione %1").arg(n));
+    nameCodeBoxes();
+    for (rt::TextBox* box : codeBoxes())
+        connect(box, &QLineEdit::textChanged, this, &Form1Window::nameCodeBoxes);
     CmdUscita->setAccessibleDescription(QStringLiteral("Esci dal gioco"));
     CmdVerifica->setAccessibleDescription(QStringLiteral("Controlla la combinazione delle cinque caselle"));
     PicPrecedente->setAccessibleName(QStringLiteral("Tabellone delle prove"));
@@ -215,11 +217,16 @@ void Form1Window::bindEvents(Form1Events& events)
     connect(VScroll1, &QScrollBar::valueChanged, this, dispatched([&events] { events.VScroll1_Change(); }));
     for (int n = 1; n <= 5; ++n) {
         ImgOggetto(n).onDragDrop(drags(), [this, &events, n](rt::Image& source, float x, float y) {
-            m_announcements.drop([&] {
+            auto procedure = [&] {
                 runtime().dispatch([&events, n, &source, x, y] {
                     events.ImgOggetto_DragDrop(static_cast<rt::Int16>(n), source, x, y);
                 });
-            });
+            };
+            // A colour key raises the drop itself (see the keys' paint).
+            if (m_keys.painting())
+                m_announcements.drop(procedure);
+            else
+                m_announcements.mouseDrop(n, procedure);
         });
     }
 }
@@ -227,8 +234,74 @@ void Form1Window::bindEvents(Form1Events& events)
 void Form1Window::rowPrepared(rt::Int16 row)
 {
     m_row = row;
+    m_boardRow = row - 1;
     m_keys.rowPrepared();
     m_announcements.rowPrepared(row, [this](int r) { m_keys.focusCheckedRow(r); });
+}
+
+void Form1Window::nameCodeBoxes()
+{
+    // A code box shown says its digit and its colour in its name, whatever a
+    // screen reader makes of its selected text; a hidden one gives nothing
+    // away.
+    for (int n = 1; n <= 5; ++n) {
+        rt::TextBox* box = codeBoxes()[std::size_t(n - 1)];
+        QString name = QStringLiteral("Codice segreto, posizione %1").arg(n);
+        if (box->isVisibleTo(this)) {
+            const QString text = box->text();
+            bool digit = false;
+            const int colour = text.toInt(&digit);
+            name += QStringLiteral(": ") + text;
+            if (digit && gameColour(colour))
+                name += QStringLiteral(", ") + colourName(colour);
+        }
+        if (box->accessibleName() != name)
+            box->setAccessibleName(name);
+    }
+}
+
+void Form1Window::enterRefused(rt::CommandButton* target)
+{
+    if (target != CmdVerifica)
+        return;
+    // VERIFICA waits for a colour on every slot, and for one placed anew on
+    // a row that starts with the kept colours.
+    bool empty = false;
+    for (int n = 1; n <= 5; ++n)
+        empty = empty || rt::tag(&ImgOggetto(n)) == QLatin1String("0");
+    m_announcements.enterRefused(empty ? QStringLiteral("Non si può verificare: ci sono caselle vuote")
+                                       : QStringLiteral("Non si può verificare: posa di nuovo un colore"));
+}
+
+bool Form1Window::walkBoard(QKeyEvent* event)
+{
+    // The checked rows are a list to walk, each row read alone.
+    const int last = m_row - 1;
+    if (last < 1 || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    int row = m_boardRow;
+    switch (event->key()) {
+    case Qt::Key_Up:
+        row = std::max(1, row - 1);
+        break;
+    case Qt::Key_Down:
+        row = std::min(last, row + 1);
+        break;
+    case Qt::Key_Home:
+        row = 1;
+        break;
+    case Qt::Key_End:
+        row = last;
+        break;
+    default:
+        return false;
+    }
+    // At either end a key that goes no farther tells nothing.
+    if (row != m_boardRow) {
+        m_boardRow = row;
+        m_announcements.rowFocused(row);
+    }
+    return true;
 }
 
 void Form1Window::takeKeys()
@@ -272,6 +345,26 @@ bool Form1Window::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && m_keys.handleKey(watched, static_cast<QKeyEvent*>(event)))
         return true;
+    if (event->type() == QEvent::KeyPress && watched == PicPrecedente && walkBoard(static_cast<QKeyEvent*>(event)))
+        return true;
+    if (event->type() == QEvent::FocusIn && watched == PicPrecedente && m_boardRow > 0) {
+        // After the toolkit has told of the board taking the focus: the row
+        // it stands on, as a list's current item.
+        QTimer::singleShot(0, this, [this] {
+            if (PicPrecedente->hasFocus())
+                m_announcements.rowFocused(m_boardRow);
+        });
+    }
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && watched != this) {
+        for (rt::TextBox* box : codeBoxes())
+            if (watched == box) {
+                nameCodeBoxes();
+                if (event->type() == QEvent::Show)
+                    m_announcements.codeShown();
+            }
+    }
+    if (event->type() == QEvent::WindowDeactivate && watched == this)
+        m_announcements.windowDeactivated();
     if (event->type() == QEvent::WindowActivate && watched == this)
         m_announcements.windowActivated();
     if (event->type() == QEvent::Wheel && watched == PicPrecedente) {

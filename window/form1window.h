@@ -69,9 +69,16 @@ public:
     void rowPrepared(rt::Int16 row);
     int currentRow() const { return m_row; }
 
+    // The row of the board that its list of checked rows stands on, for
+    // assistive tools: the row just checked, or the one the player moved to
+    // with Up, Down, Home and End while the board has the focus; 0 before
+    // any check.
+    int boardRow() const { return m_boardRow; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void enterRefused(rt::CommandButton* target) override;
 
 private:
     // The steps of building the window, in the order they run.
@@ -85,8 +92,12 @@ private:
     void bindEvents(Form1Events& events);
     void takeKeys();
     void scrollBoard(QWheelEvent* event);
+    // Up, Down, Home and End on the board; true when it was one of them.
+    bool walkBoard(QKeyEvent* event);
+    void nameCodeBoxes();
 
     int m_row = 0;
+    int m_boardRow = 0;
     int m_wheelTurned = 0; // wheel turn not yet made into notches
     Announcements m_announcements{*this};
     KeyboardPlay m_keys{*this};

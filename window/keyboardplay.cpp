@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -126,7 +127,11 @@ void KeyboardPlay::paintSlot(int colour, bool slotHadFocus)
     m_shown = true;
     rt::Image& slot = m_window.ImgOggetto(m_slot);
     m_window.announcements().colourKey(
-        m_slot, slotHadFocus, [&] { slot.raiseDragDrop(m_window.ImgColore(colour), QRectF(slot.rect()).center()); },
+        m_slot, slotHadFocus,
+        [&] {
+            const QScopedValueRollback painting(m_painting, true);
+            slot.raiseDragDrop(m_window.ImgColore(colour), QRectF(slot.rect()).center());
+        },
         [this] { moveTo(m_slot == 5 ? 1 : m_slot + 1); });
 }
 

@@ -36,6 +36,8 @@ public:
 
     int slot() const { return m_slot; }
     bool shown() const { return m_shown; }
+    // Whether a colour key is painting a slot now, through its drop.
+    bool painting() const { return m_painting; }
 
     // Handles a key that reached a control of the window; true when it was
     // the cursor's.
@@ -65,6 +67,7 @@ private:
     int m_slot = 1;
     bool m_shown = false;
     int m_focusedRow = 0;
+    bool m_painting = false;
 };
 
 } // namespace window

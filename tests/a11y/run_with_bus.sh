@@ -80,6 +80,12 @@ cleanup() {
   fi
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   wait 2>/dev/null || true
+  # CROMIVO_A11Y_KEEP names a folder to keep the logs in: Orca's debug log,
+  # what it said, the game's output.
+  if [ -n "${CROMIVO_A11Y_KEEP:-}" ]; then
+    mkdir -p "$CROMIVO_A11Y_KEEP"
+    cp "$work"/*.log "$CROMIVO_A11Y_KEEP"/ 2>/dev/null || true
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -105,6 +111,9 @@ if $orca; then
   printf '%s\n' 'AudioOutputMethod "libao"' 'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"' \
     'DefaultModule espeak-ng' >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
   export ORCA_SPEECH=$work/speech.log
+  # What Orca says differs between its versions: the clients know which one.
+  ORCA_VERSION=$(orca --version 2>/dev/null | grep -oE '[0-9]+' | head -n 1 || true)
+  export ORCA_VERSION
   : >"$ORCA_SPEECH"
   LC_ALL=C.UTF-8 LANGUAGE=en "${isolation[@]}" python3 "$here/orca_speech.py" "$ORCA_SPEECH" "$work/orca.log" \
     orca --enable speech >"$work/orca.out" 2>&1 &

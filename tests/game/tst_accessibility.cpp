@@ -17,6 +17,7 @@ struct Heard
 {
     QAccessible::Event type;
     QString name;
+    QAccessible::Role role;
 };
 QList<Heard> heard;
 
@@ -25,7 +26,8 @@ void hear(QAccessibleEvent* event)
     // An object on its way out (Qt 6.11 tells of it from ~QWidget) is no
     // longer asked anything.
     QAccessibleInterface* face = event->type() == QAccessible::ObjectDestroyed ? nullptr : event->accessibleInterface();
-    heard.append({event->type(), face ? face->text(QAccessible::Name) : QString()});
+    heard.append({event->type(), face ? face->text(QAccessible::Name) : QString(),
+                  face ? face->role() : QAccessible::NoRole});
 }
 
 // The events of one type, by the names of their objects.
@@ -36,6 +38,16 @@ QStringList heardOf(QAccessible::Event type)
         if (h.type == type)
             names << h.name;
     return names;
+}
+
+// The notifications of the window's that showed, by their messages.
+QStringList notices()
+{
+    QStringList messages;
+    for (const Heard& h : heard)
+        if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification)
+            messages << h.name;
+    return messages;
 }
 
 // Where the first event of a type for an object came in what was heard, or -1.
@@ -62,7 +74,9 @@ class TestAccessibility : public QObject
 private Q_SLOTS:
     void initTestCase();
     void namesOfTheControls();
-    void boardDescribesEveryRow();
+    void boardListsTheCheckedRows();
+    void walkingTheBoard();
+    void whatIsToldOutsideTheFocus();
     void hiddenCodeBoxesExposeNoText();
     void keysMoveTheAccessibleFocus();
     void eachKeyIsToldInOrder();
@@ -124,27 +138,135 @@ void TestAccessibility::namesOfTheControls()
     }
 }
 
-void TestAccessibility::boardDescribesEveryRow()
+void TestAccessibility::boardListsTheCheckedRows()
 {
     GameFixture g(QStringLiteral("21133"));
     g.start();
-    QCOMPARE(accessible(g.w().PicPrecedente, QAccessible::Description), QString());
+    auto& w = g.w();
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(w.PicPrecedente);
+    QCOMPARE(board->role(), QAccessible::List);
+    QCOMPARE(board->text(QAccessible::Description), QStringLiteral("Nessuna prova verificata"));
+    QCOMPARE(board->childCount(), 0);
+    QCOMPARE(board->child(0), nullptr);
     g.play(QStringLiteral("12144"));
     g.play(QStringLiteral("44444"));
-    QCOMPARE(accessible(g.w().PicPrecedente, QAccessible::Description),
-             QStringLiteral("Prova 1: rosso, verde, rosso, giallo, giallo; 1 nero, 2 bianchi\n"
-                            "Prova 2: giallo, giallo, giallo, giallo, giallo; 0 neri, 0 bianchi"));
+    QCOMPARE(board->text(QAccessible::Description), QStringLiteral("2 prove verificate"));
+    QCOMPARE(board->childCount(), 2);
+    QCOMPARE(board->child(2), nullptr);
+    const QString rows[] = {QStringLiteral("Prova 1: rosso, verde, rosso, giallo, giallo; 1 nero, 2 bianchi"),
+                            QStringLiteral("Prova 2: giallo, giallo, giallo, giallo, giallo; 0 neri, 0 bianchi")};
+    for (int i = 0; i < 2; ++i) {
+        QAccessibleInterface* row = board->child(i);
+        QCOMPARE(row->text(QAccessible::Name), rows[i]);
+        QCOMPARE(row->role(), QAccessible::ListItem);
+        QCOMPARE(row->parent(), board);
+        QCOMPARE(board->indexOfChild(row), i);
+    }
 
-    // The row being built, and colours carried over to the next one.
-    g.w().ChkMantieni->setValue(1);
-    g.drop(3, 1);
-    g.drop(3, 1);
-    QVERIFY(accessible(g.w().PicPrecedente, QAccessible::Description).endsWith("\nProva 3: blu, -, -, -, -"));
+    // Colours carried over to the next row: the slots say so, as the board
+    // does, until a colour is placed on them again.
+    w.ChkMantieni->setValue(1);
     g.play(QStringLiteral("31133"));
-    QVERIFY(accessible(g.w().PicPrecedente, QAccessible::Description)
-                .endsWith("Prova 3: blu, rosso, rosso, blu, blu; 4 neri, 1 bianco\n"
-                          "Prova 4: blu (riportato), rosso (riportato), rosso (riportato), blu (riportato), "
-                          "blu (riportato)"));
+    QCOMPARE(board->child(2)->text(QAccessible::Name),
+             QStringLiteral("Prova 3: blu, rosso, rosso, blu, blu; 4 neri, 1 bianco"));
+    for (int n : {1, 4, 5})
+        QCOMPARE(accessible(&w.ImgOggetto(n)), QStringLiteral("Casella %1: blu (riportato)").arg(n));
+    QCOMPARE(accessible(&w.ImgOggetto(2)), QStringLiteral("Casella 2: rosso (riportato)"));
+    g.drop(3, 1);
+    QCOMPARE(accessible(&w.ImgOggetto(1)), QStringLiteral("Casella 1: blu"));
+    QCOMPARE(accessible(&w.ImgOggetto(4)), QStringLiteral("Casella 4: blu (riportato)"));
+    // A row with a slot not drawn on reads it as the slot does.
+    w.ChkMantieni->setValue(0);
+    g.play(QStringLiteral("31133"));
+    QVERIFY(w.CmdVerifica->isEnabled() || g.form.Tentativo == 5);
+    g.drop(2, 3);
+    QTest::mouseClick(w.CmdVerifica, Qt::LeftButton); // incomplete: VERIFICA is off
+    QCOMPARE(board->childCount(), 4);
+}
+
+void TestAccessibility::walkingTheBoard()
+{
+    GameFixture g(QStringLiteral("21133"));
+    g.start();
+    auto& w = g.w();
+    for (const char* guess : {"11111", "22222", "33333"})
+        g.play(QString::fromLatin1(guess));
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(w.PicPrecedente);
+    QStringList rows;
+    for (int i = 0; i < 3; ++i)
+        rows << board->child(i)->text(QAccessible::Name);
+    QVERIFY(rows[0].startsWith(QStringLiteral("Prova 1: rosso")) && rows[2].startsWith(QStringLiteral("Prova 3: blu")));
+    auto current = [&] {
+        QStringList focused;
+        for (int i = 0; i < board->childCount(); ++i)
+            if (board->child(i)->state().focused)
+                focused << board->child(i)->text(QAccessible::Name);
+        return focused;
+    };
+    // The board takes the focus: the row just checked is its current one,
+    // told after the board itself.
+    heard.clear();
+    w.PicPrecedente->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(heardOf(QAccessible::Focus), (QStringList{QStringLiteral("Tabellone delle prove"), rows[2]}));
+    QCOMPARE(current(), QStringList{rows[2]});
+    QCOMPARE(board->focusChild(), board->child(2));
+    // Up, Down, Home and End walk the rows, each told alone; at either end
+    // a key that goes no farther tells nothing.
+    const struct
+    {
+        Qt::Key key;
+        QStringList told;
+        int now; // the current row after the key
+    } walk[] = {{Qt::Key_Up, {rows[1]}, 2},   {Qt::Key_Up, {rows[0]}, 1},  {Qt::Key_Up, {}, 1},
+                {Qt::Key_End, {rows[2]}, 3},  {Qt::Key_Down, {}, 3},       {Qt::Key_Home, {rows[0]}, 1},
+                {Qt::Key_Down, {rows[1]}, 2}};
+    for (const auto& step : walk) {
+        heard.clear();
+        QTest::keyClick(w.PicPrecedente, step.key);
+        QCOMPARE(heardOf(QAccessible::Focus), step.told);
+        QCOMPARE(current(), QStringList{rows[step.now - 1]});
+        QCOMPARE(w.boardRow(), step.now);
+    }
+    // Elsewhere no row is the focus, and the next check makes its row the
+    // current one.
+    w.Command1->setFocus();
+    QCOMPARE(current(), QStringList());
+    g.play(QStringLiteral("44444"));
+    QCOMPARE(w.boardRow(), 4);
+}
+
+void TestAccessibility::whatIsToldOutsideTheFocus()
+{
+    // What changes where no control has the focus is told as a notification
+    // of the window's: a drop on a slot that is not the cursor's, the code
+    // revealed, an Enter that cannot check.
+    GameFixture g(QStringLiteral("13442"));
+    g.start();
+    auto& w = g.w();
+    heard.clear();
+    g.drop(3, 2);
+    QCOMPARE(notices(), QStringList{QStringLiteral("Casella 2: blu")});
+    // The cursor's slot in focus tells its new name, as a colour key does.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    heard.clear();
+    g.drop(4, 2);
+    QCOMPARE(notices(), QStringList());
+    QCOMPARE(heardOf(QAccessible::NameChanged), QStringList{QStringLiteral("Casella 2: giallo")});
+    // Enter with VERIFICA off: why.
+    heard.clear();
+    QTest::keyClick(&w, Qt::Key_Return);
+    QCOMPARE(notices(), QStringList{QStringLiteral("Non si può verificare: ci sono caselle vuote")});
+    QCOMPARE(g.form.Tentativo, rt::Int16(1));
+    w.ChkMantieni->setValue(1);
+    g.play(QStringLiteral("11111"));
+    heard.clear();
+    QTest::keyClick(&w, Qt::Key_Return);
+    QCOMPARE(notices(), QStringList{QStringLiteral("Non si può verificare: posa di nuovo un colore")});
+    // The right pass phrase: the code, as colours, once.
+    heard.clear();
+    w.Text6->setText(QStringLiteral("BRUZO"));
+    QTest::mouseClick(w.Command1, Qt::LeftButton);
+    QTRY_COMPARE(notices(), QStringList{QStringLiteral("Codice segreto: rosso, blu, giallo, giallo, verde")});
 }
 
 void TestAccessibility::hiddenCodeBoxesExposeNoText()
@@ -159,17 +281,28 @@ void TestAccessibility::hiddenCodeBoxesExposeNoText()
         QCOMPARE(face->textInterface()->text(0, face->textInterface()->characterCount()), QString());
         QCOMPARE(face->textInterface()->characterCount(), 0);
         QCOMPARE(face->text(QAccessible::Value), QString());
-        QVERIFY(face->text(QAccessible::Name).startsWith("Codice segreto"));
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Codice segreto, posizione %1").arg(box == w.Text1 ? 1 : box == w.Text2 ? 2 : box == w.Text3 ? 3 : box == w.Text4 ? 4 : 5));
     }
     // Revealed, each reads as it shows.
     w.Text6->setText(QStringLiteral("BRUZO"));
     QTest::mouseClick(w.Command1, Qt::LeftButton);
     const QString code = QStringLiteral("13442");
+    const char* colours[] = {"", "rosso", "verde", "blu", "giallo"};
     for (int n = 0; n < 5; ++n) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(boxes[n]);
         QCOMPARE(face->textInterface()->text(0, face->textInterface()->characterCount()), QString(code.at(n)));
         QCOMPARE(face->text(QAccessible::Value), QString(code.at(n)));
+        // Its name says its digit and its colour, for a screen reader that
+        // reads a one-digit selection badly.
+        QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Codice segreto, posizione %1: %2, %3")
+                                                    .arg(n + 1)
+                                                    .arg(code.at(n))
+                                                    .arg(QLatin1String(colours[code.at(n).digitValue()])));
     }
+    // What the player types there is named as it is.
+    boxes[0]->setText(QStringLiteral("x"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(boxes[0])->text(QAccessible::Name),
+             QStringLiteral("Codice segreto, posizione 1: x"));
 }
 
 void TestAccessibility::keysMoveTheAccessibleFocus()
