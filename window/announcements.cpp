@@ -11,7 +11,6 @@
 #include "window/form1window.h"
 
 #include <QAccessible>
-#include <QScopedValueRollback>
 #include <QStringList>
 #include <QTimer>
 
@@ -22,16 +21,24 @@ QAccessibleInterface* Announcements::slotFace(int slot) const
     return QAccessible::isActive() ? QAccessible::queryAccessibleInterface(&m_window.ImgOggetto(slot)) : nullptr;
 }
 
-void Announcements::drop(const std::function<void()>& procedure)
+void Announcements::drop(int slot, const std::function<void()>& procedure)
 {
-    const QScopedValueRollback dropping(m_dropping, true);
+    QAccessibleInterface* face = slotFace(slot);
+    const QString nameBefore = face ? face->text(QAccessible::Name) : QString();
     procedure();
+    // A drop may give the slot the colour it had: no Tag changes then, yet
+    // its name may (a kept colour placed again).
+    if (face && !m_window.runtime().hasEnded() && face->text(QAccessible::Name) != nameBefore)
+        m_namesToTell.set(std::size_t(slot));
+    // Once the drop is over: a slot's name may also follow what the drop
+    // draws on the board (a kept colour placed again).
+    tellSlotNames();
 }
 
 void Announcements::mouseDrop(int slot, const std::function<void()>& procedure)
 {
     const bool inFocus = m_window.keyboardPlay().hasAccessibleFocus(slot);
-    drop(procedure);
+    drop(slot, procedure);
     if (inFocus || m_window.runtime().hasEnded())
         return;
     if (QAccessibleInterface* face = slotFace(slot))
@@ -40,11 +47,7 @@ void Announcements::mouseDrop(int slot, const std::function<void()>& procedure)
 
 void Announcements::slotChanged(int slot)
 {
-    if (!QAccessible::isActive())
-        return;
-    if (m_dropping)
-        toolkit::reportNameChange(slotFace(slot));
-    else
+    if (QAccessible::isActive())
         m_namesToTell.set(std::size_t(slot));
 }
 
@@ -71,7 +74,7 @@ void Announcements::colourKey(int slot, bool slotHadFocus, const std::function<v
 {
     QAccessibleInterface* face = slotFace(slot);
     const QString nameBefore = face ? face->text(QAccessible::Name) : QString();
-    drop(paint);
+    paint(); // the slot's drop, which tells its new name (drop())
     // A drop may end the program; nothing more then.
     if (m_window.runtime().hasEnded())
         return;

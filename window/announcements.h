@@ -27,9 +27,9 @@ public:
     explicit Announcements(Form1Window& window) : m_window(window) {}
 
     // Runs a drop's procedure on a slot. A new colour that it gives the slot
-    // is told at once, so that a screen reader with the slot in focus says
-    // it before anything else.
-    void drop(const std::function<void()>& procedure);
+    // is told as soon as the drop is over, so that a screen reader with the
+    // slot in focus says it before anything else.
+    void drop(int slot, const std::function<void()>& procedure);
 
     // A tile dropped with the mouse on a slot: the drop runs as above, and
     // a slot that is not the accessible focus, whose name change no screen
@@ -37,10 +37,11 @@ public:
     // window's. Heard as a colour key is, on any slot.
     void mouseDrop(int slot, const std::function<void()>& procedure);
 
-    // A slot's Tag has changed, and its name with it. Outside a drop (a
-    // check clearing a matched slot, a new row emptied or kept), the new
-    // name is told with the next row, after the row just checked has been
-    // read with its score; after a win the game ends with it untold.
+    // A slot's Tag has changed, and its name with it. The new name is told
+    // at the end of a drop; outside one (a check clearing a matched slot, a
+    // new row emptied or kept), with the next row, after the row just
+    // checked has been read with its score; after a win the game ends with
+    // it untold.
     void slotChanged(int slot);
 
     // The game has prepared a row. The board's description now scores the
@@ -96,7 +97,6 @@ private:
     void tellSlotNames();
 
     Form1Window& m_window;
-    bool m_dropping = false;
     bool m_windowAnnounced = false;
     bool m_codeToTell = false;
     std::bitset<6> m_namesToTell; // slots whose new names are still to be told

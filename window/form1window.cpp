@@ -224,7 +224,7 @@ void Form1Window::bindEvents(Form1Events& events)
             };
             // A colour key raises the drop itself (see the keys' paint).
             if (m_keys.painting())
-                m_announcements.drop(procedure);
+                m_announcements.drop(n, procedure);
             else
                 m_announcements.mouseDrop(n, procedure);
         });

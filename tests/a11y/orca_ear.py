@@ -20,10 +20,11 @@ PATIENCE = 20.0
 ORCA = int(os.environ.get("ORCA_VERSION", "43") or 43)
 SLOT = re.compile(r"Casella (\d): (\w+)( \(riportato\))?(?: image)?")
 ROW = re.compile(r"Prova (\d+): (.*); (\d+) ner[oi], (\d+) bianc(?:o|hi)")
-# What Orca says of a list as the focus comes into it: its name, its role
-# and size. They come before the item that has the focus.
-LISTS = ("Caselle della prova", "Tabellone delle prove")
-LIST_SIZE = re.compile(r"(?:List with \d+ items?|list)")
+# What Orca says of the board, a list, as the focus comes into it or back
+# to it on the way out: its name, its role and size, its description. They
+# may come before the item that has the focus.
+LISTS = ("Tabellone delle prove",)
+LIST_SIZE = re.compile(r"(?:List with \d+ items?|list|Nessuna prova verificata|1 prova verificata|\d+ prove verificate)")
 
 
 def say(message):
@@ -51,8 +52,8 @@ def row_said(utterance):
 
 
 def entering_a_list(utterance):
-    """Whether the utterance is what Orca says of a list the focus comes
-    into, before its item."""
+    """Whether the utterance is what Orca says of the board as the focus
+    comes into it or goes through it on the way out."""
     text = plain(utterance)
     return text in LISTS or bool(LIST_SIZE.fullmatch(text))
 
@@ -120,10 +121,12 @@ def press(ear, name, what, probe):
 
 
 def type_key(ear, name):
-    """Presses a key that only types, and waits for its echo."""
+    """Presses a key that only types, and waits for its echo (an upper-case
+    letter may be echoed with a word before it, "capital")."""
     since = ear.mark()
     key(name)
-    ear.await_("the echo of " + name, lambda s: any(plain(u) == echo_of(name) for u in s), since)
+    ear.await_("the echo of " + name,
+               lambda s: any(plain(u).lower().split()[-1:] == [echo_of(name)] for u in s), since)
 
 
 def says(text):
@@ -167,7 +170,7 @@ def refocus(window, pid, before):
 def colour_key(ear, colour, slot, colours):
     """A colour key on the cursor's slot: Orca must say that slot with its
     colour, and the slot the cursor moved to. Orca 43 and 51 say the slot
-    just painted first (after the list's name, where the focus comes into
+    just painted first (after the board, when the key takes the focus from
     it); Orca 48 puts the next slot's focus before anything else of a key,
     and says the painted one after it."""
     nxt = slot % 5 + 1
