@@ -18,8 +18,8 @@ import sys
 import time
 
 from codebreaking import COLOURS
-from orca_ear import (colour_key, echo_of, fail, game, key, notice, plain, press, row_said, say, says,
-                      slot_said, type_key, await_end)
+from orca_ear import (await_end, colour_key, fail, game, key, notices, plain, press, row_said, say, says,
+                      slot_said, type_key)
 
 COLOUR_OF = {name: number for number, name in COLOURS.items()}
 
@@ -27,7 +27,7 @@ COLOUR_OF = {name: number for number, name in COLOURS.items()}
 def notified(text):
     """A probe: whether Orca read a notification of the window's with that
     message."""
-    return lambda said: any(notice(u) == text for u in said)
+    return lambda said: text in notices(said)
 
 
 def window_origin(window):
@@ -84,9 +84,9 @@ def main():
     press(ear, "Tab", "the cheat box", says("Parola d'ordine"))
     type_text(ear, phrase)
     press(ear, "Tab", "CHEAT", says("CHEAT"))
-    said = press(ear, "space", "the code revealed", lambda s: any((notice(u) or "").startswith("Codice segreto: ")
-                                                               for u in s))
-    revealed = next(notice(u) for u in said if (notice(u) or "").startswith("Codice segreto: "))
+    said = press(ear, "space", "the code revealed",
+                 lambda s: any(n.startswith("Codice segreto: ") for n in notices(s)))
+    revealed = next(n for n in notices(said) if n.startswith("Codice segreto: "))
     code = [COLOUR_OF.get(name) for name in revealed[len("Codice segreto: "):].split(", ")]
     if len(code) != 5 or None in code:
         fail("the revealed code is not five colours: '%s'" % revealed)

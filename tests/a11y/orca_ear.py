@@ -58,14 +58,17 @@ def entering_a_list(utterance):
     return text in LISTS or bool(LIST_SIZE.fullmatch(text))
 
 
-def notice(utterance):
-    """The message of a notification Orca reads out ("notification" and the
-    message), or None."""
-    text = plain(utterance)
-    for prefix in ("notification ", "Notification "):
-        if text.startswith(prefix):
-            return text[len(prefix):]
-    return None
+def notices(said):
+    """The messages of the notifications Orca read out: "notification" and
+    the message in one utterance (Orca 43), or in two (Orca 48 and 51)."""
+    found = []
+    for i, utterance in enumerate(said):
+        text = plain(utterance)
+        if text.lower().startswith("notification "):
+            found.append(text[len("notification "):])
+        elif text.lower() == "notification" and i + 1 < len(said):
+            found.append(plain(said[i + 1]))
+    return found
 
 
 class Ear:
