@@ -8,7 +8,10 @@
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
+#include <QSpacerItem>
 #include <QTimer>
 #include <QMessageBox>
 
@@ -93,6 +96,15 @@ void installMessageBoxFace()
 
 } // namespace
 
+int titleBarWidth(const QString& title)
+{
+    QFont font = rt::defaultFont();
+    font.setBold(true);
+    font.setPixelSize(15);
+    // Three buttons of some 28 pixels, and the bar's margins.
+    return QFontMetrics(font).horizontalAdvance(title) + 3 * 28 + 24;
+}
+
 void ClockRandom::randomize()
 {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
@@ -137,6 +149,12 @@ void QtMessageBox::show(const QString& text, const QString& title)
     QAbstractButton* ok = box.button(QMessageBox::Ok);
     ok->setText(QStringLiteral("OK"));
     ok->setIcon(QIcon());
+    // At least as wide as its title needs, as a window manager draws it: in
+    // a title bar's usual font (bold, 15 pixels) with the bar's buttons
+    // beside it. A box of a short text ("CRETINO") would cut the title short.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(titleBarWidth(title), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
 }
 

@@ -36,6 +36,10 @@ private:
     QPointer<QWidget> m_parent;
 };
 
+// The width a window's title needs in a window manager's title bar: the
+// least width of a message box.
+int titleBarWidth(const QString& title);
+
 // Has assistive tools hear the text before the text of each message box
 // that opens before the program takes its next event (a box that follows a
 // change it would otherwise drown), as in "Prova 25: ...; 2 neri, 1 bianco.

@@ -99,6 +99,7 @@ void TestToolkit::realMessageBox()
         bool modal = false;
         QAccessible::Role role = QAccessible::NoRole;
         QString accessibleName, accessibleText;
+        int width = 0;
     } seen;
     QTimer::singleShot(0, [&] {
         QWidget* modalWidget = QApplication::activeModalWidget();
@@ -123,6 +124,7 @@ void TestToolkit::realMessageBox()
                 seen.font = label->font();
         }
         seen.modal = box->isModal();
+        seen.width = box->width();
         // For assistive tools, an alert named by its title whose text is the
         // message: screen readers read an alert's own text before its labels.
         if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box)) {
@@ -154,6 +156,13 @@ void TestToolkit::realMessageBox()
     QCOMPARE(seen.font.family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(seen.font.pixelSize(), 14);
     QVERIFY(seen.modal);
+    // As wide as its title needs in a title bar, whose font is larger than
+    // the box's and bold, with buttons beside it: not as narrow as its text.
+    QFont titleFont(QStringLiteral("MS Sans Serif"));
+    titleFont.setBold(true);
+    titleFont.setPixelSize(15);
+    QVERIFY2(seen.width >= QFontMetrics(titleFont).horizontalAdvance(QStringLiteral("Cromivo")) + 100,
+             qPrintable(QString::number(seen.width)));
     QCOMPARE(seen.role, QAccessible::AlertMessage);
     QCOMPARE(seen.accessibleName, QStringLiteral("Cromivo"));
     QCOMPARE(seen.accessibleText, QStringLiteral("HAI SBAGLIATO"));
