@@ -156,14 +156,22 @@ void TestToolkit::realMessageBox()
     QCOMPARE(seen.font.family(), QStringLiteral("MS Sans Serif"));
     QCOMPARE(seen.font.pixelSize(), 14);
     QVERIFY(seen.modal);
+    QCOMPARE(seen.role, QAccessible::AlertMessage);
     // As wide as its title needs in a title bar, whose font is larger than
-    // the box's and bold, with buttons beside it: not as narrow as its text.
+    // the box's and bold, with buttons beside it, however short its text.
+    const QString longTitle = QStringLiteral("Un titolo molto più lungo del testo della finestra");
+    QTimer::singleShot(0, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            seen.width = box->width();
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    service.show(QStringLiteral("OK"), longTitle);
     QFont titleFont(QStringLiteral("MS Sans Serif"));
     titleFont.setBold(true);
     titleFont.setPixelSize(15);
-    QVERIFY2(seen.width >= QFontMetrics(titleFont).horizontalAdvance(QStringLiteral("Cromivo")) + 100,
+    QVERIFY2(seen.width >= QFontMetrics(titleFont).horizontalAdvance(longTitle) + 80,
              qPrintable(QString::number(seen.width)));
-    QCOMPARE(seen.role, QAccessible::AlertMessage);
     QCOMPARE(seen.accessibleName, QStringLiteral("Cromivo"));
     QCOMPARE(seen.accessibleText, QStringLiteral("HAI SBAGLIATO"));
     QVERIFY(!QApplication::activeModalWidget());
