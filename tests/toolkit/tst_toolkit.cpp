@@ -4,6 +4,7 @@
 // The toolkit's services and its fixed look: the clock-seeded generator,
 // the real message box, and the one look on every desktop.
 
+#include "runtime/fonts.h"
 #include "toolkit/look.h"
 #include "toolkit/qtservices.h"
 
@@ -159,7 +160,10 @@ void TestToolkit::realMessageBox()
     QCOMPARE(seen.role, QAccessible::AlertMessage);
     // As wide as its title needs in a title bar, whose font is larger than
     // the box's and bold, with buttons beside it, however short its text.
+    // (Qt itself makes a box as wide as its title in the application's font,
+    // here the window's, which is smaller than a title bar's.)
     const QString longTitle = QStringLiteral("Un titolo molto più lungo del testo della finestra");
+    QApplication::setFont(rt::defaultFont());
     QTimer::singleShot(0, [&] {
         if (QWidget* box = QApplication::activeModalWidget()) {
             seen.width = box->width();
