@@ -5,6 +5,8 @@
 
 #include "runtime/errors.h"
 
+#include <QScopeGuard>
+
 namespace rt {
 
 Runtime::Runtime(MessageBoxService& messages, ProgramEndService& programEnd)
@@ -14,7 +16,7 @@ Runtime::Runtime(MessageBoxService& messages, ProgramEndService& programEnd)
 
 void Runtime::dispatch(const std::function<void()>& procedure)
 {
-    if (m_ended)
+    if (m_ended || m_boxes > 0)
         return;
     if (m_depth > 0) {
         procedure();
@@ -25,7 +27,7 @@ void Runtime::dispatch(const std::function<void()>& procedure)
         procedure();
     } catch (const ProgramEnded&) {
     } catch (const RuntimeError& error) {
-        m_messages.show(error.message(), kApplicationTitle);
+        showBox(error.message(), kApplicationTitle);
         finish(1);
     } catch (...) {
         // Nothing else is thrown by the procedures; should a library throw,
@@ -35,9 +37,16 @@ void Runtime::dispatch(const std::function<void()>& procedure)
     --m_depth;
 }
 
+void Runtime::showBox(const QString& text, const QString& title)
+{
+    ++m_boxes;
+    const auto closed = qScopeGuard([this] { --m_boxes; });
+    m_messages.show(text, title);
+}
+
 void Runtime::msgBox(const QString& text, const QString& title)
 {
-    m_messages.show(text, title.isEmpty() ? kApplicationTitle : title);
+    showBox(text, title.isEmpty() ? kApplicationTitle : title);
     // The window may have been closed while the box was open.
     if (m_ended && m_depth > 0)
         throw ProgramEnded{};

@@ -16,10 +16,11 @@ inline const QString kApplicationTitle = QStringLiteral("Cromivo");
 
 // Event delivery and the program-wide services of the form run time.
 //
-// Every event reaches its procedure through dispatch(): one at a time, and
-// never after the program has ended. A run-time error raised by a procedure
-// is reported in a message box and ends the program with exit status 1; no
-// exception leaves dispatch(), so none crosses Qt's event loop.
+// Every event reaches its procedure through dispatch(): one at a time, never
+// while a message box waits for the player, and never after the program has
+// ended. A run-time error raised by a procedure is reported in a message box
+// and ends the program with exit status 1; no exception leaves dispatch(),
+// so none crosses Qt's event loop.
 class Runtime
 {
 public:
@@ -27,7 +28,11 @@ public:
 
     // Runs one event procedure. A call made while another procedure runs
     // (an event raised by a property set inside it) runs at once, inside
-    // that procedure, and its errors travel to the outer dispatch.
+    // that procedure, and its errors travel to the outer dispatch. A call
+    // made while a message box is open does nothing: the box's own event
+    // loop runs then, and what reaches a control around the box's modality
+    // (a screen reader's or a voice command's press) must not start a
+    // procedure inside the one that waits for the player.
     void dispatch(const std::function<void()>& procedure);
 
     // A modal message box; no title means the application title.
@@ -41,17 +46,21 @@ public:
     void windowClosed();
 
     bool hasEnded() const { return m_ended; }
+    // Whether a message box waits for the player now.
+    bool boxOpen() const { return m_boxes > 0; }
     // 0, or 1 once a run-time error has ended the program.
     int exitStatus() const { return m_exitStatus; }
 
 private:
     void finish(int status);
+    void showBox(const QString& text, const QString& title);
 
     MessageBoxService& m_messages;
     ProgramEndService& m_programEnd;
     bool m_ended = false;
     int m_exitStatus = 0;
     int m_depth = 0;
+    int m_boxes = 0; // message boxes open
 };
 
 } // namespace rt

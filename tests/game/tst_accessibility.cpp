@@ -207,7 +207,8 @@ void TestAccessibility::walkingTheBoard()
     // told after the board itself.
     heard.clear();
     w.PicPrecedente->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(heardOf(QAccessible::Focus), (QStringList{QStringLiteral("Tabellone delle prove"), rows[2]}));
+    QVERIFY(QTest::qWaitFor([] { return heardOf(QAccessible::Focus).size() >= 2; }));
+    QCOMPARE(heardOf(QAccessible::Focus), (QStringList{QStringLiteral("Tabellone delle prove"), rows[2]}));
     QCOMPARE(current(), QStringList{rows[2]});
     QCOMPARE(board->focusChild(), board->child(2));
     // Up, Down, Home and End walk the rows, each told alone; at either end
@@ -266,7 +267,8 @@ void TestAccessibility::whatIsToldOutsideTheFocus()
     heard.clear();
     w.Text6->setText(QStringLiteral("BRUZO"));
     QTest::mouseClick(w.Command1, Qt::LeftButton);
-    QTRY_COMPARE(notices(), QStringList{QStringLiteral("Codice segreto: rosso, blu, giallo, giallo, verde")});
+    QVERIFY(QTest::qWaitFor([] { return !notices().isEmpty(); }));
+    QCOMPARE(notices(), QStringList{QStringLiteral("Codice segreto: rosso, blu, giallo, giallo, verde")});
 }
 
 void TestAccessibility::hiddenCodeBoxesExposeNoText()
