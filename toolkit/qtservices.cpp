@@ -6,6 +6,7 @@
 #include "runtime/fonts.h"
 
 #include <QAbstractButton>
+#include <QAbstractNativeEventFilter>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontMetrics>
@@ -14,6 +15,8 @@
 #include <QSpacerItem>
 #include <QTimer>
 #include <QMessageBox>
+
+#include <xcb/xcb.h>
 
 #include <chrono>
 
@@ -94,6 +97,32 @@ void installMessageBoxFace()
     Q_UNUSED(installed);
 }
 
+// Another X client may destroy a box's window (xdotool windowclose, a
+// window manager's kill): the box is closed then, as if answered, and
+// nothing else in the window waits for it any longer.
+class DestroyedBox : public QAbstractNativeEventFilter
+{
+public:
+    explicit DestroyedBox(QMessageBox& box) : m_box(box) { QCoreApplication::instance()->installNativeEventFilter(this); }
+    ~DestroyedBox() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7F) == XCB_DESTROY_NOTIFY) {
+            const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
+            if (m_box.internalWinId() && destroyed->window == m_box.internalWinId())
+                QMetaObject::invokeMethod(&m_box, [this] { m_box.done(QMessageBox::Ok); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QMessageBox& m_box;
+};
+
 } // namespace
 
 int titleBarWidth(const QString& title)
@@ -155,6 +184,7 @@ void QtMessageBox::show(const QString& text, const QString& title)
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(titleBarWidth(title), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
                       grid->rowCount(), 0, 1, grid->columnCount());
+    const DestroyedBox destroyed(box);
     box.exec();
 }
 

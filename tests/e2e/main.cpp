@@ -8,7 +8,7 @@
 //               [--reference PATH]
 //
 // SCENARIO is one of win, keys, lose, keep, cheat, escape, escape-in-drag, as-drawn,
-// exit, close, monkey, looks, enter, environment, glyphs (which compares the game with
+// box-destroyed, exit, close, monkey, looks, enter, environment, glyphs (which compares the game with
 // the reference program).
 // Without --seed a fresh seed is drawn; it is printed either way, so that a
 // run can be replayed with it.
@@ -27,7 +27,7 @@ namespace {
 int usage(const std::string& why)
 {
     std::cerr << "cromivo_e2e: " << why
-              << "\nusage: cromivo_e2e win|keys|lose|keep|cheat|escape|escape-in-drag|as-drawn|exit|close|monkey|looks|enter|environment|glyphs"
+              << "\nusage: cromivo_e2e win|keys|lose|keep|cheat|escape|escape-in-drag|as-drawn|box-destroyed|exit|close|monkey|looks|enter|environment|glyphs"
                  " --program PATH --artwork DIR [--out DIR] [--phrase TEXT] [--decoy TEXT] [--seed N] [--events N]"
                  " [--reference PATH]\n";
     return 2;
@@ -39,7 +39,7 @@ int main(int argc, char* argv[])
 {
     const std::map<std::string, std::function<void(Context&)>> scenarios = {
         {"win", playToWin},     {"lose", loseOnPurpose}, {"keep", keepColours},     {"cheat", cheat},
-        {"escape", exitByEscape}, {"escape-in-drag", exitByEscapeInDrag}, {"as-drawn", mouseGameAsDrawn}, {"exit", exitByButton}, {"close", exitByClosing}, {"monkey", monkey},
+        {"escape", exitByEscape}, {"escape-in-drag", exitByEscapeInDrag}, {"as-drawn", mouseGameAsDrawn}, {"box-destroyed", boxDestroyedFromOutside}, {"exit", exitByButton}, {"close", exitByClosing}, {"monkey", monkey},
         {"keys", playWithKeys},     {"looks", sameLookEverywhere}, {"enter", enterAfterClick}, {"environment", badEnvironments},
         {"glyphs", cheatBoxGlyphs},
     };

@@ -53,6 +53,9 @@ void cheatBoxGlyphs(Context& c);
 void enterAfterClick(Context& c);
 // No display, an unreachable one, and a window destroyed from outside.
 void badEnvironments(Context& c);
+// A message box destroyed by another X client is closed, as if answered:
+// the game takes input again.
+void boxDestroyedFromOutside(Context& c);
 // Random input for a long while; the game never crashes or hangs and ends
 // only by its own ending paths.
 void monkey(Context& c);
