@@ -9,11 +9,13 @@
 #include "toolkit/sidethread.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QDBusConnection>
 #include <QThread>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +24,18 @@
 namespace toolkit {
 
 namespace {
+
+// The start's own runtime folder, while the start has one (see
+// SettledEnvironment): also removed when the start fails and the program
+// ends at once.
+char s_startFolder[4096] = {};
+
+void removeStartFolder()
+{
+    if (s_startFolder[0] != '\0')
+        rmdir(s_startFolder);
+    s_startFolder[0] = '\0';
+}
 
 // What Qt prints while its application object starts is held back: if the
 // start fails, one line of ours says why instead; if it succeeds, the
@@ -62,6 +76,7 @@ private:
             // Qt would abort. One line says why, and the program ends.
             std::fprintf(stderr, "cromivo: %s\n", whyNoPlatform(text).constData());
             std::fflush(stderr);
+            removeStartFolder();
             std::_Exit(1);
         }
         s_held.push_back({type, context.category, text});
@@ -81,7 +96,7 @@ private:
     // the notice would come at every start and tell a player nothing.
     static bool isRuntimeDirectoryNotice(QtMsgType type, const QString& text)
     {
-        return type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths: "))
+        return (type == QtWarningMsg || type == QtCriticalMsg) && text.startsWith(QLatin1String("QStandardPaths: "))
                && (text.contains(QLatin1String("XDG_RUNTIME_DIR")) || text.contains(QLatin1String("runtime directory")));
     }
 
@@ -117,28 +132,81 @@ private:
     static inline QtMessageHandler s_previous = nullptr;
 };
 
-// The environment as the start leaves it: made before any thread starts,
-// as threads read the environment and changing it is not safe beside them.
-struct SettledEnvironment
+// Whether a folder is a runtime folder as Qt and libwayland take it: a
+// directory of the user's own, not a link, that only the user may enter.
+bool usableRuntimeFolder(const QByteArray& path)
 {
-};
-
-// Without an address in DBUS_SESSION_BUS_ADDRESS, libdbus uses the bus of
-// the user's session in XDG_RUNTIME_DIR, and failing that starts a bus of
-// its own for the display, which outlives the program. The last step is
-// ruled out by an address that connects nowhere.
-SettledEnvironment settleEnvironment()
-{
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        return {};
-    const QByteArray runtimeDir = qgetenv("XDG_RUNTIME_DIR");
-    struct stat bus = {};
-    if (!runtimeDir.isEmpty() && stat((runtimeDir + "/bus").constData(), &bus) == 0 && S_ISSOCK(bus.st_mode)
-        && bus.st_uid == getuid())
-        return {};
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    return {};
+    struct stat folder = {};
+    return !path.isEmpty() && lstat(path.constData(), &folder) == 0 && S_ISDIR(folder.st_mode)
+           && folder.st_uid == geteuid() && (folder.st_mode & 07777) == 0700;
 }
+
+// The environment as the start leaves it: made before any thread starts, as
+// threads read the environment and changing it is not safe beside them.
+//
+// The start looks into the session's runtime folder (XDG_RUNTIME_DIR): Qt,
+// up to 6.4, for a sign that it runs in a Flatpak sandbox, and libwayland
+// for the compositor. Where there is none that they can use (a start from a
+// root shell, su from a desktop, a folder that is gone), Qt would complain
+// and make one of its own in /tmp, left behind, and libwayland would
+// complain too. The start has a private empty folder of its own instead,
+// for as long as it lasts, and the environment is given back after it.
+class SettledEnvironment
+{
+public:
+    SettledEnvironment()
+    {
+        ruleOutStartedSessionBus();
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        if (usableRuntimeFolder(runtime))
+            return;
+        QByteArray folder = QDir::tempPath().toLocal8Bit() + "/cromivo-XXXXXX";
+        if (folder.size() >= qsizetype(sizeof s_startFolder) || !mkdtemp(folder.data()))
+            return;
+        std::memcpy(s_startFolder, folder.constData(), folder.size() + 1);
+        m_folder = folder;
+        m_runtime = runtime;
+        m_hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", m_folder);
+    }
+    ~SettledEnvironment() { giveBack(); }
+    SettledEnvironment(const SettledEnvironment&) = delete;
+    SettledEnvironment& operator=(const SettledEnvironment&) = delete;
+
+    // Once the start no longer needs it, and no thread of the start runs.
+    void giveBack()
+    {
+        if (m_folder.isEmpty())
+            return;
+        if (m_hadRuntime)
+            qputenv("XDG_RUNTIME_DIR", m_runtime);
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+        removeStartFolder();
+        m_folder.clear();
+    }
+
+private:
+    // Without an address in DBUS_SESSION_BUS_ADDRESS, libdbus uses the bus
+    // of the user's session in XDG_RUNTIME_DIR, and failing that starts a
+    // bus of its own for the display, which outlives the program. The last
+    // step is ruled out by an address that connects nowhere.
+    static void ruleOutStartedSessionBus()
+    {
+        if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+            return;
+        const QByteArray runtimeDir = qgetenv("XDG_RUNTIME_DIR");
+        struct stat bus = {};
+        if (!runtimeDir.isEmpty() && stat((runtimeDir + "/bus").constData(), &bus) == 0 && S_ISSOCK(bus.st_mode)
+            && bus.st_uid == getuid())
+            return;
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    }
+
+    QByteArray m_folder;  // the start's own runtime folder, if any
+    QByteArray m_runtime; // the environment's, given back
+    bool m_hadRuntime = false;
+};
 
 // Starts gathering the window's fonts on a thread of their own.
 struct FontGathering
@@ -199,7 +267,7 @@ Toolkit::Toolkit(const char* programPath, const StartOptions& options)
     : m_argv{const_cast<char*>(programPath), nullptr}
 {
     // Each step takes what the one before it made.
-    const SettledEnvironment environment = settleEnvironment();
+    SettledEnvironment environment;
     BesideStart beside(environment, options);
     m_app = startApplication(m_argc, m_argv);
     // Before any control: a control's first property would make the
@@ -207,6 +275,8 @@ Toolkit::Toolkit(const char* programPath, const StartOptions& options)
     handBridgeAccessibilityBus(*m_app, beside.accessibilityBus());
     // Before the first text: Qt reads its fonts from fontconfig then.
     useStartFonts(options.fonts);
+    // The start's threads are over.
+    environment.giveBack();
     QApplication::setApplicationName(rt::kApplicationTitle);
     // Lets desktops match the window to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("cromivo"));

@@ -209,8 +209,10 @@ weston_pid=""
 # expects a clean end with nothing printed.
 #   start_and_close RUNTIME
 # RUNTIME is the session's runtime folder: "own" (a fresh one, as a desktop
-# session has), "unset" (no XDG_RUNTIME_DIR, as in a root shell) or "foreign"
-# (one this user may not use, as after su from a desktop session).
+# session has), "unset" (no XDG_RUNTIME_DIR, as in a root shell), "foreign"
+# (one this user may not use, as after su from a desktop session), "gone"
+# (a path that does not exist, a session that ended) or "file" (a path to a
+# plain file). The temporary folder is the test's own and must stay empty.
 start_and_close() {
   local runtime_mode=$1
   work=$(mktemp -d)
@@ -235,7 +237,7 @@ start_and_close() {
 
   # A home and runtime folder of its own, and no other place named for
   # settings, caches or data, to see that the game leaves nothing behind.
-  mkdir -m 700 "$work/home" "$work/runtime"
+  mkdir -m 700 "$work/home" "$work/runtime" "$work/tmp"
   local runtime=(XDG_RUNTIME_DIR="$work/runtime")
   case $runtime_mode in
     own) ;;
@@ -244,6 +246,11 @@ start_and_close() {
       # Root can hand the folder to another user; anyone else makes it
       # readable by all, which the toolkit refuses just the same.
       if [ "$(id -u)" -eq 0 ]; then chown nobody "$work/runtime"; else chmod 755 "$work/runtime"; fi
+      ;;
+    gone) runtime=(XDG_RUNTIME_DIR="$work/gone/runtime") ;;
+    file)
+      : >"$work/runtime-file"
+      runtime=(XDG_RUNTIME_DIR="$work/runtime-file")
       ;;
   esac
   # A session bus of its own, as a desktop session has one. Without one, the
@@ -258,7 +265,7 @@ start_and_close() {
   # environment names.
   env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY \
     -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME \
-    "${runtime[@]}" HOME=$work/home PATH="$stage/bin:$PATH" \
+    "${runtime[@]}" HOME=$work/home TMPDIR=$work/tmp PATH="$stage/bin:$PATH" \
     DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus" \
     sh -c "exec $command" >"$work/game.log" 2>&1 &
   game_pid=$!
@@ -300,18 +307,34 @@ start_and_close() {
   [ ! -s "$work/game.log" ] || fail "the game printed (runtime folder: $runtime_mode): $(head -c 2000 "$work/game.log")"
 
   local left
-  left=$(cd "$work" && find home runtime -mindepth 1 | head -n 5)
+  left=$(cd "$work" && find home runtime tmp -mindepth 1 | head -n 5)
   [ -z "$left" ] || fail "the game left files behind: $left"
 }
 
 check_starts() { start_and_close own; }
 
-# A start from a root shell: no runtime folder, or another user's.
+# A start with no runtime folder that the user can use: none (a root shell),
+# another user's (su from a desktop), one that is gone, a plain file.
 check_quiet_start() {
-  start_and_close unset
-  trap - EXIT
-  cleanup
-  start_and_close foreign
+  local mode
+  for mode in unset foreign gone file; do
+    start_and_close "$mode"
+    trap - EXIT
+    cleanup
+  done
+
+  # Without a runtime folder libwayland finds no compositor: the game says
+  # so in its one line, alone, and leaves nothing in the temporary folder.
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  mkdir -m 700 "$work/tmp"
+  local status=0
+  env -u XDG_RUNTIME_DIR -u DISPLAY -u WAYLAND_DISPLAY TMPDIR="$work/tmp" QT_QPA_PLATFORM=wayland \
+    "$stage/bin/cromivo" >"$work/game.log" 2>&1 || status=$?
+  [ "$status" -eq 1 ] || fail "without a Wayland compositor the game exited with status $status"
+  [ "$(cat "$work/game.log")" = 'cromivo: cannot open Wayland display "wayland-0"' ] ||
+    fail "without a runtime folder, on Wayland, the game printed: $(head -c 2000 "$work/game.log")"
+  [ -z "$(ls -A "$work/tmp")" ] || fail "the start left in the temporary folder: $(ls -A "$work/tmp")"
 }
 
 # The two options, answered without a display, and any other argument
