@@ -5,6 +5,8 @@
 #include "toolkit/qtservices.h"
 #include "support/windowfixture.h"
 
+#include "artwork/artwork.h"
+
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -67,6 +69,7 @@ private Q_SLOTS:
     void backgroundShowsThroughSlotArtwork();
     void wheelScrollsTheBoardOnly_data();
     void wheelScrollsTheBoardOnly();
+    void windowIconHasBothSizes();
 };
 
 void TestForm1Window::geometryAndVisibility_data()
@@ -451,6 +454,19 @@ void TestForm1Window::wheelScrollsTheBoardOnly()
     QApplication::sendEvent(control, &wheel);
     QCOMPARE(int(w.VScroll1->value()), value);
     QCOMPARE(f.events.order.mid(before).count(QStringLiteral("VScroll1_Change")), value == 600 ? 0 : 1);
+}
+
+void TestForm1Window::windowIconHasBothSizes()
+{
+    // The window icon holds its pictures of 16 and 32 pixels, each as drawn:
+    // a window manager picks the size it shows, a title bar or a task list.
+    Fixture f;
+    const QIcon icon = f.window.windowIcon();
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
+    for (int size : {16, 32}) {
+        const QImage shown = icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown, artwork::windowIcon(size).convertToFormat(QImage::Format_ARGB32));
+    }
 }
 
 QTEST_MAIN(TestForm1Window)
