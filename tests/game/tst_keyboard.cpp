@@ -63,6 +63,8 @@ private Q_SLOTS:
     void textBoxesTypeAndTheScrollBarScrolls();
     void frameShowsOnlyAfterAKey();
     void oneFrameOnTheScreen();
+    void frameHasFourSides_data();
+    void frameHasFourSides();
     void modifiedKeysDoNothing_data();
     void modifiedKeysDoNothing();
     void cursorKeysTakeTheFocus_data();
@@ -235,6 +237,58 @@ void TestKeyboard::oneFrameOnTheScreen()
         QCOMPARE(w.keyboardPlay().slot(), cursor);
         QCOMPARE(framedSlots(), QList<int>{cursor});
     }
+}
+
+void TestKeyboard::frameHasFourSides_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("slot");
+
+    QTest::newRow("slot 1, at the window's left edge") << "Right Left" << 1;
+    QTest::newRow("slot 2") << "Right" << 2;
+    QTest::newRow("slot 3") << "Right Right" << 3;
+    QTest::newRow("slot 4") << "Left Left" << 4;
+    QTest::newRow("slot 5") << "Left" << 5;
+}
+
+void TestKeyboard::frameHasFourSides()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, slot);
+
+    // The dotted frame stands two pixels outside the slot and one past its
+    // far edges; where that would leave the window (slot 1 touches its left
+    // edge), the side is drawn on the window's edge instead, so that every
+    // side shows. Read from what the window shows after the keys' repaints.
+    GameFixture g(QStringLiteral("11111"));
+    g.start();
+    auto& w = g.w();
+    pressAll(g, keys);
+    QCOMPARE(w.keyboardPlay().slot(), slot);
+    QApplication::processEvents();
+    const QImage shown = static_cast<QImage*>(w.backingStore()->paintDevice())->copy();
+    const QRect frame = w.ImgOggetto(slot).geometry().adjusted(-2, -2, 1, 1).intersected(w.rect());
+    // The longest run of pixels that are not black along a side.
+    auto gap = [&](QPoint from, QPoint step, int length) {
+        int longest = 0, run = 0;
+        for (int i = 0; i < length; ++i) {
+            run = (shown.pixel(from + step * i) & 0xffffff) == 0 ? 0 : run + 1;
+            longest = std::max(longest, run);
+        }
+        return longest;
+    };
+    const std::pair<const char*, int> sides[] = {
+        {"top", gap(frame.topLeft(), QPoint(1, 0), frame.width())},
+        {"bottom", gap(frame.bottomLeft(), QPoint(1, 0), frame.width())},
+        {"left", gap(frame.topLeft(), QPoint(0, 1), frame.height())},
+        {"right", gap(frame.topRight(), QPoint(0, 1), frame.height())},
+    };
+    // A dotted line: a black pixel in every three.
+    QStringList broken;
+    for (const auto& [side, longest] : sides)
+        if (longest > 2)
+            broken << QStringLiteral("%1 side: %2 pixels in a row not black").arg(QLatin1String(side)).arg(longest);
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral("; "))));
 }
 
 void TestKeyboard::modifiedKeysDoNothing_data()
