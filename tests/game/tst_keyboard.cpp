@@ -71,6 +71,8 @@ private Q_SLOTS:
     void cursorKeysTakeTheFocus();
     void enterChecksAfterTheCursorWhereverTheFocusWas();
     void aKeyDropsAsTheMouseDoes();
+    void enterOnTheCheckBoxChecksAndTakesItsFocus_data();
+    void enterOnTheCheckBoxChecksAndTakesItsFocus();
 };
 
 void TestKeyboard::keysPaintTheCursorSlot_data()
@@ -465,6 +467,61 @@ void TestKeyboard::aKeyDropsAsTheMouseDoes()
     // is on again, as after any drop on a kept row.
     QCOMPARE(byKeys.tags, QStringLiteral("41212"));
     QVERIFY(byKeys.checkEnabled);
+}
+
+void TestKeyboard::enterOnTheCheckBoxChecksAndTakesItsFocus_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("way");     // how the control came to have the focus
+    QTest::addColumn<bool>("keysFirst"); // the row filled with the cursor's keys, or by mouse drops
+    QTest::addColumn<bool>("ticked");    // the check box's state after it
+
+    for (bool keysFirst : {false, true}) {
+        const char* filled = keysFirst ? "keys" : "mouse";
+        QTest::addRow("%s: check box clicked, Enter", filled) << "ChkMantieni" << "click" << keysFirst << true;
+        QTest::addRow("%s: check box reached with Tab, Enter", filled) << "ChkMantieni" << "Tab" << keysFirst << false;
+        QTest::addRow("%s: check box ticked with Space, Enter", filled) << "ChkMantieni" << "Space" << keysFirst << true;
+        QTest::addRow("%s: board clicked, Enter", filled) << "PicPrecedente" << "click" << keysFirst << false;
+    }
+}
+
+void TestKeyboard::enterOnTheCheckBoxChecksAndTakesItsFocus()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, way);
+    QFETCH(bool, keysFirst);
+    QFETCH(bool, ticked);
+
+    // Enter on the check box (or the board) presses VERIFICA, and the check
+    // takes the keyboard focus from it, however it came to have the focus
+    // and whether or not the cursor's keys were used: no control keeps the
+    // focus after a check, as after a click on VERIFICA.
+    GameFixture g(QStringLiteral("21133"));
+    g.start();
+    auto& w = g.w();
+    if (keysFirst)
+        pressAll(g, QStringLiteral("4 4 4 4 4"));
+    else
+        for (int slot = 1; slot <= 5; ++slot)
+            g.drop(4, slot);
+    QWidget* focused = control == QLatin1String("ChkMantieni") ? static_cast<QWidget*>(w.ChkMantieni) : w.PicPrecedente;
+    if (way == QLatin1String("click")) {
+        QTest::mouseClick(focused, Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
+    } else if (way == QLatin1String("Tab")) {
+        // CHEAT, the scroll bar, the check box.
+        w.Command1->setFocus(Qt::TabFocusReason);
+        press(g, Qt::Key_Tab);
+        press(g, Qt::Key_Tab);
+    } else {
+        w.ChkMantieni->setFocus(Qt::TabFocusReason);
+        press(g, Qt::Key_Space);
+    }
+    QCOMPARE(QApplication::focusWidget(), focused);
+    press(g, Qt::Key_Return);
+    QCOMPARE(g.form.Tentativo, rt::Int16(2));
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+    QVERIFY(w.CmdVerifica->isDefault());
+    QCOMPARE(w.ChkMantieni->isChecked(), ticked);
 }
 
 QTEST_MAIN(TestKeyboard)
