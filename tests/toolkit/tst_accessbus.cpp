@@ -146,7 +146,7 @@ void TestAccessBus::answerAsTheBridgeWouldHaveIt()
     });
     {
         const auto joined = qScopeGuard([&] { asking.join(); });
-        QTRY_VERIFY_WITH_TIMEOUT(done, 30000);
+        QVERIFY(QTest::qWaitFor([&done] { return done.load(); }, 30000));
     }
 
     QCOMPARE(int(answer.state), state);

@@ -78,7 +78,7 @@ private:
         marked = false;
         QDBusConnection(toolkit::bridgeConnectionName())
             .send(QDBusMessage::createSignal(kMarkPath, kEvents, QStringLiteral("PropertyChange")));
-        QTRY_VERIFY(marked);
+        QVERIFY(QTest::qWaitFor([this] { return marked; }));
     }
 
     QStringList bus;
