@@ -19,7 +19,7 @@
 set -euo pipefail
 
 run=(
-  cmake g++ make pkg-config libfontconfig-dev libxcb1-dev
+  cmake g++ make pkgconf libfontconfig-dev libxcb1-dev
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
   # the toolkit's private headers: the start hands the accessibility bridge
   # its bus, and a test switches the bridge on

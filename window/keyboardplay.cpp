@@ -87,9 +87,18 @@ void KeyboardPlay::focusCheckedRow(int row)
     // A screen reader hears the row just checked, with its score: its item
     // on the board takes the accessible focus until the next key, and no
     // control keeps the keyboard focus (Enter may have come from the check
-    // box or the board).
-    if (!m_shown || row <= 1)
+    // box or the board). Before any of the cursor's keys, the check still
+    // takes the focus from the check box or the board, as a click on
+    // VERIFICA leaves the focus on no control: Enter does the same whether
+    // or not the keys have been used.
+    if (row <= 1)
         return;
+    if (!m_shown) {
+        QWidget* focused = m_window.focusWidget();
+        if (focused == m_window.ChkMantieni || focused == m_window.PicPrecedente)
+            takeFocus();
+        return;
+    }
     takeFocus();
     if (m_window.announcements().rowFocused(row - 1))
         m_focusedRow = row - 1;

@@ -85,6 +85,17 @@ check_deb_contents() {
   if [ -f "$program" ]; then
     file -b "$program" | grep -q '^ELF .*, stripped' || fail "usr/games/cromivo is not a stripped ELF program: $(file -b "$program")"
     ! readelf -d "$program" | grep -qE '\((RPATH|RUNPATH)\)' || fail "usr/games/cromivo carries a library search path"
+    # Built with the distribution's hardening: a position-independent
+    # program, whose symbols are all bound at the start (BIND_NOW) and whose
+    # relocated data is then read-only (RELRO).
+    local dynamic
+    dynamic=$(readelf -d "$program")
+    printf '%s\n' "$dynamic" | grep -qE '\(FLAGS\) .*\bBIND_NOW\b|\(FLAGS_1\) .*\bNOW\b' ||
+      fail "usr/games/cromivo is not linked to bind its symbols at the start (BIND_NOW): $(printf '%s\n' "$dynamic" | grep FLAGS)"
+    if ! readelf -h "$program" | grep -qE '^ *Type: +DYN' || ! printf '%s\n' "$dynamic" | grep -qE '\(FLAGS_1\) .*\bPIE\b'; then
+      fail "usr/games/cromivo is not a position-independent executable: $(file -b "$program")"
+    fi
+    readelf -lW "$program" | grep -q '^ *GNU_RELRO ' || fail "usr/games/cromivo has no read-only relocations (GNU_RELRO)"
     local answer
     answer=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version 2>&1) || fail "the packaged program's --version fails"
     [ "$answer" = "cromivo $(upstream_version "$version")" ] ||

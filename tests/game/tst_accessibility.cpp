@@ -79,6 +79,9 @@ private Q_SLOTS:
     void whatIsToldOutsideTheFocus();
     void hiddenCodeBoxesExposeNoText();
     void keysMoveTheAccessibleFocus();
+    void slotsAreFocusable();
+    void cheatBoxIsNamedBeforeItsSelection_data();
+    void cheatBoxIsNamedBeforeItsSelection();
     void eachKeyIsToldInOrder();
     void onlyTheLastCheckedRowHasTheFocus();
     void rowsLieWhereTheyShow();
@@ -345,6 +348,70 @@ void TestAccessibility::keysMoveTheAccessibleFocus()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QVERIFY(!row->state().focused);
     QVERIFY(focused(&w.ImgOggetto(2)));
+}
+
+void TestAccessibility::slotsAreFocusable()
+{
+    // Every slot can take the focus, whether or not the cursor is on it: a
+    // screen reader follows only an object that says it can.
+    GameFixture g(QStringLiteral("21133"));
+    g.start();
+    auto& w = g.w();
+    auto focusable = [&] {
+        QList<int> slots;
+        for (int n = 1; n <= 5; ++n)
+            if (QAccessible::queryAccessibleInterface(&w.ImgOggetto(n))->state().focusable)
+                slots << n;
+        return slots;
+    };
+    const QList<int> all{1, 2, 3, 4, 5};
+    QCOMPARE(focusable(), all);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QVERIFY(QAccessible::queryAccessibleInterface(&w.ImgOggetto(2))->state().focused);
+    QCOMPARE(focusable(), all);
+}
+
+void TestAccessibility::cheatBoxIsNamedBeforeItsSelection_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+
+    // EXIT comes before the cheat box in the tab order (the code boxes
+    // between them are hidden), CHEAT after it.
+    QTest::newRow("Tab from EXIT") << "CmdUscita" << int(Qt::Key_Tab) << int(Qt::NoModifier);
+    QTest::newRow("Shift+Tab from CHEAT") << "Command1" << int(Qt::Key_Backtab) << int(Qt::ShiftModifier);
+}
+
+void TestAccessibility::cheatBoxIsNamedBeforeItsSelection()
+{
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+
+    // A text box reached with the keyboard selects its text. A screen reader
+    // that hears of the selection before the focus takes the box as known
+    // already and names nothing: the focus is told first.
+    GameFixture g(QStringLiteral("21133"));
+    g.start();
+    auto& w = g.w();
+    w.Text6->setText(QStringLiteral("ciao"));
+    QWidget* start = from == QLatin1String("Command1") ? static_cast<QWidget*>(w.Command1) : w.CmdUscita;
+    start->setFocus(Qt::MouseFocusReason);
+    heard.clear();
+    QTest::keyClick(start, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(QApplication::focusWidget(), w.Text6);
+    QApplication::processEvents();
+    QCOMPARE(w.Text6->selectedText(), QStringLiteral("ciao"));
+    const QString box = QStringLiteral("Parola d'ordine");
+    const qsizetype focus = heardAt(QAccessible::Focus, box);
+    QVERIFY(focus >= 0);
+    for (QAccessible::Event type : {QAccessible::TextSelectionChanged, QAccessible::TextCaretMoved}) {
+        const qsizetype text = heardAt(type, box);
+        QVERIFY2(text < 0 || text > focus,
+                 qPrintable(QStringLiteral("event 0x%1 at %2, the focus at %3").arg(int(type), 0, 16).arg(text).arg(focus)));
+    }
+    QVERIFY(heardAt(QAccessible::TextSelectionChanged, box) > focus);
 }
 
 void TestAccessibility::eachKeyIsToldInOrder()

@@ -63,12 +63,16 @@ private Q_SLOTS:
     void textBoxesTypeAndTheScrollBarScrolls();
     void frameShowsOnlyAfterAKey();
     void oneFrameOnTheScreen();
+    void frameHasFourSides_data();
+    void frameHasFourSides();
     void modifiedKeysDoNothing_data();
     void modifiedKeysDoNothing();
     void cursorKeysTakeTheFocus_data();
     void cursorKeysTakeTheFocus();
     void enterChecksAfterTheCursorWhereverTheFocusWas();
     void aKeyDropsAsTheMouseDoes();
+    void enterOnTheCheckBoxChecksAndTakesItsFocus_data();
+    void enterOnTheCheckBoxChecksAndTakesItsFocus();
 };
 
 void TestKeyboard::keysPaintTheCursorSlot_data()
@@ -235,6 +239,58 @@ void TestKeyboard::oneFrameOnTheScreen()
         QCOMPARE(w.keyboardPlay().slot(), cursor);
         QCOMPARE(framedSlots(), QList<int>{cursor});
     }
+}
+
+void TestKeyboard::frameHasFourSides_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("slot");
+
+    QTest::newRow("slot 1, at the window's left edge") << "Right Left" << 1;
+    QTest::newRow("slot 2") << "Right" << 2;
+    QTest::newRow("slot 3") << "Right Right" << 3;
+    QTest::newRow("slot 4") << "Left Left" << 4;
+    QTest::newRow("slot 5") << "Left" << 5;
+}
+
+void TestKeyboard::frameHasFourSides()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, slot);
+
+    // The dotted frame stands two pixels outside the slot and one past its
+    // far edges; where that would leave the window (slot 1 touches its left
+    // edge), the side is drawn on the window's edge instead, so that every
+    // side shows. Read from what the window shows after the keys' repaints.
+    GameFixture g(QStringLiteral("11111"));
+    g.start();
+    auto& w = g.w();
+    pressAll(g, keys);
+    QCOMPARE(w.keyboardPlay().slot(), slot);
+    QApplication::processEvents();
+    const QImage shown = static_cast<QImage*>(w.backingStore()->paintDevice())->copy();
+    const QRect frame = w.ImgOggetto(slot).geometry().adjusted(-2, -2, 1, 1).intersected(w.rect());
+    // The longest run of pixels that are not black along a side.
+    auto gap = [&](QPoint from, QPoint step, int length) {
+        int longest = 0, run = 0;
+        for (int i = 0; i < length; ++i) {
+            run = (shown.pixel(from + step * i) & 0xffffff) == 0 ? 0 : run + 1;
+            longest = std::max(longest, run);
+        }
+        return longest;
+    };
+    const std::pair<const char*, int> sides[] = {
+        {"top", gap(frame.topLeft(), QPoint(1, 0), frame.width())},
+        {"bottom", gap(frame.bottomLeft(), QPoint(1, 0), frame.width())},
+        {"left", gap(frame.topLeft(), QPoint(0, 1), frame.height())},
+        {"right", gap(frame.topRight(), QPoint(0, 1), frame.height())},
+    };
+    // A dotted line: a black pixel in every three.
+    QStringList broken;
+    for (const auto& [side, longest] : sides)
+        if (longest > 2)
+            broken << QStringLiteral("%1 side: %2 pixels in a row not black").arg(QLatin1String(side)).arg(longest);
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral("; "))));
 }
 
 void TestKeyboard::modifiedKeysDoNothing_data()
@@ -411,6 +467,61 @@ void TestKeyboard::aKeyDropsAsTheMouseDoes()
     // is on again, as after any drop on a kept row.
     QCOMPARE(byKeys.tags, QStringLiteral("41212"));
     QVERIFY(byKeys.checkEnabled);
+}
+
+void TestKeyboard::enterOnTheCheckBoxChecksAndTakesItsFocus_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("way");     // how the control came to have the focus
+    QTest::addColumn<bool>("keysFirst"); // the row filled with the cursor's keys, or by mouse drops
+    QTest::addColumn<bool>("ticked");    // the check box's state after it
+
+    for (bool keysFirst : {false, true}) {
+        const char* filled = keysFirst ? "keys" : "mouse";
+        QTest::addRow("%s: check box clicked, Enter", filled) << "ChkMantieni" << "click" << keysFirst << true;
+        QTest::addRow("%s: check box reached with Tab, Enter", filled) << "ChkMantieni" << "Tab" << keysFirst << false;
+        QTest::addRow("%s: check box ticked with Space, Enter", filled) << "ChkMantieni" << "Space" << keysFirst << true;
+        QTest::addRow("%s: board clicked, Enter", filled) << "PicPrecedente" << "click" << keysFirst << false;
+    }
+}
+
+void TestKeyboard::enterOnTheCheckBoxChecksAndTakesItsFocus()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, way);
+    QFETCH(bool, keysFirst);
+    QFETCH(bool, ticked);
+
+    // Enter on the check box (or the board) presses VERIFICA, and the check
+    // takes the keyboard focus from it, however it came to have the focus
+    // and whether or not the cursor's keys were used: no control keeps the
+    // focus after a check, as after a click on VERIFICA.
+    GameFixture g(QStringLiteral("21133"));
+    g.start();
+    auto& w = g.w();
+    if (keysFirst)
+        pressAll(g, QStringLiteral("4 4 4 4 4"));
+    else
+        for (int slot = 1; slot <= 5; ++slot)
+            g.drop(4, slot);
+    QWidget* focused = control == QLatin1String("ChkMantieni") ? static_cast<QWidget*>(w.ChkMantieni) : w.PicPrecedente;
+    if (way == QLatin1String("click")) {
+        QTest::mouseClick(focused, Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
+    } else if (way == QLatin1String("Tab")) {
+        // CHEAT, the scroll bar, the check box.
+        w.Command1->setFocus(Qt::TabFocusReason);
+        press(g, Qt::Key_Tab);
+        press(g, Qt::Key_Tab);
+    } else {
+        w.ChkMantieni->setFocus(Qt::TabFocusReason);
+        press(g, Qt::Key_Space);
+    }
+    QCOMPARE(QApplication::focusWidget(), focused);
+    press(g, Qt::Key_Return);
+    QCOMPARE(g.form.Tentativo, rt::Int16(2));
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+    QVERIFY(w.CmdVerifica->isDefault());
+    QCOMPARE(w.ChkMantieni->isChecked(), ticked);
 }
 
 QTEST_MAIN(TestKeyboard)

@@ -14,6 +14,8 @@
 #include <QMap>
 #include <QMimeData>
 #include <QTest>
+#include <qpa/qplatformdrag.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <functional>
 
@@ -29,6 +31,8 @@ private Q_SLOTS:
     void tileDroppedAnywhereElse();
     void dropsNotFromATileDragChangeNothing();
     void onlyASlotTakesATileDrop();
+    void textFromOutsideLandsInNoTextBox_data();
+    void textFromOutsideLandsInNoTextBox();
 };
 
 void TestDrag::tileDraggedOntoASlot()
@@ -178,6 +182,39 @@ void TestDrag::onlyASlotTakesATileDrop()
     text.setText(QStringLiteral("1"));
     QVERIFY(!deliverForeignDrop(&w, &text, QPoint(360, 300)));
     QVERIFY(!deliverForeignDrop(&w, payload.get(), QPoint(360, 300)));
+}
+
+void TestDrag::textFromOutsideLandsInNoTextBox_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("cheat box") << "Text6";
+    QTest::newRow("code box, shown") << "Text1";
+}
+
+void TestDrag::textFromOutsideLandsInNoTextBox()
+{
+    QFETCH(QString, box);
+
+    // Text dragged from another program over a text box and dropped there,
+    // as the window system hands it to the window: the box takes none of
+    // it, and the drop is refused.
+    Fixture f;
+    f.start();
+    auto& w = f.window;
+    rt::TextBox* target = box == QLatin1String("Text6") ? w.Text6 : w.Text1;
+    target->setVisible(true);
+    target->setText(QStringLiteral("12"));
+    QMimeData text;
+    text.setText(QStringLiteral("BRUZO"));
+    const QPoint at = target->mapTo(&w, target->rect().center());
+    QWindow* window = w.windowHandle();
+    QWindowSystemInterface::handleDrag(window, &text, at, Qt::CopyAction | Qt::MoveAction, Qt::LeftButton,
+                                       Qt::NoModifier);
+    const QPlatformDropQtResponse dropped = QWindowSystemInterface::handleDrop(
+        window, &text, at, Qt::CopyAction | Qt::MoveAction, Qt::LeftButton, Qt::NoModifier);
+    QCOMPARE(target->text(), QStringLiteral("12"));
+    QVERIFY(!dropped.isAccepted());
+    QCOMPARE(f.events.order, (QStringList{"Load", "Activate"}));
 }
 
 QTEST_MAIN(TestDrag)

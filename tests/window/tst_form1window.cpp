@@ -5,9 +5,12 @@
 #include "toolkit/qtservices.h"
 #include "support/windowfixture.h"
 
+#include "artwork/artwork.h"
+
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -64,6 +67,9 @@ private Q_SLOTS:
     void closingTheWindowEndsTheProgram();
     void loadOnceBeforeShowActivateOnce();
     void backgroundShowsThroughSlotArtwork();
+    void wheelScrollsTheBoardOnly_data();
+    void wheelScrollsTheBoardOnly();
+    void windowIconHasBothSizes();
 };
 
 void TestForm1Window::geometryAndVisibility_data()
@@ -407,6 +413,60 @@ void TestForm1Window::backgroundShowsThroughSlotArtwork()
         }
     }
     QVERIFY(opaque > 0);
+}
+
+void TestForm1Window::wheelScrollsTheBoardOnly_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("at");   // in the control
+    QTest::addColumn<int>("value");   // the bar's value after one notch up, from 600
+
+    QTest::newRow("board") << "PicPrecedente" << QPoint(100, 200) << 500;
+    QTest::newRow("check box") << "ChkMantieni" << QPoint(100, 10) << 600;
+    QTest::newRow("cheat box") << "Text6" << QPoint(20, 15) << 600;
+    QTest::newRow("EXIT") << "CmdUscita" << QPoint(60, 20) << 600;
+    QTest::newRow("VERIFICA") << "CmdVerifica" << QPoint(100, 25) << 600;
+    // Beside the tiles, where no control is.
+    QTest::newRow("window's background") << "Form1" << QPoint(5, 200) << 600;
+}
+
+void TestForm1Window::wheelScrollsTheBoardOnly()
+{
+    QFETCH(QString, name);
+    QFETCH(QPoint, at);
+    QFETCH(int, value);
+
+    // The wheel scrolls the board where the board is; anywhere else in the
+    // window it does nothing.
+    Fixture f;
+    f.start();
+    auto& w = f.window;
+    w.VScroll1->setMax(1200);
+    w.VScroll1->setValue(600);
+    QWidget* control = name == QLatin1String("Form1") ? &w : controlNamed(w, name);
+    if (control == &w)
+        QVERIFY(!w.childAt(at));
+    else
+        QVERIFY(control->rect().contains(at));
+    const qsizetype before = f.events.order.size();
+    QWheelEvent wheel(at, control->mapToGlobal(at), QPoint(), QPoint(0, QWheelEvent::DefaultDeltasPerStep),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(control, &wheel);
+    QCOMPARE(int(w.VScroll1->value()), value);
+    QCOMPARE(f.events.order.mid(before).count(QStringLiteral("VScroll1_Change")), value == 600 ? 0 : 1);
+}
+
+void TestForm1Window::windowIconHasBothSizes()
+{
+    // The window icon holds its pictures of 16 and 32 pixels, each as drawn:
+    // a window manager picks the size it shows, a title bar or a task list.
+    Fixture f;
+    const QIcon icon = f.window.windowIcon();
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
+    for (int size : {16, 32}) {
+        const QImage shown = icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown, artwork::windowIcon(size).convertToFormat(QImage::Format_ARGB32));
+    }
 }
 
 QTEST_MAIN(TestForm1Window)
