@@ -110,9 +110,11 @@ void TestAnnounce::nameChangeIsToldAsOne_data()
         << true << false << (raw ? QStringList{"accessible-name " + name} : QStringList())
         << (raw ? QStringList() : QStringList{"name " + name});
     // The same name again: cleared first, which Orca does not speak, so that
-    // Orca 43 speaks the name that follows.
+    // Orca speaks the name that follows. Qt's own event can only carry the
+    // name the object has, so the clearing is the toolkit's on every Qt.
     QTest::newRow("the same name, the bridge connected")
-        << true << true << (raw ? QStringList{"accessible-name ", "accessible-name " + name} : QStringList())
+        << true << true
+        << (raw ? QStringList{"accessible-name ", "accessible-name " + name} : QStringList{"accessible-name "})
         << (raw ? QStringList() : QStringList{"name " + name});
     QTest::newRow("a new name, no bridge") << false << false << QStringList() << QStringList{"name " + name};
     QTest::newRow("the same name, no bridge") << false << true << QStringList() << QStringList{"name " + name};
