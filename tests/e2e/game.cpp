@@ -100,6 +100,8 @@ Game::Game(XClient& x, const Settings& settings, const Artwork& artwork, const L
                 return false;
         return true;
     });
+    // The rest of the first paint is on the screen too once the game answers.
+    sync("the first paint");
     m_first = shot();
 }
 
@@ -147,6 +149,12 @@ void Game::expectRunning(const std::string& when)
 
 void Game::sync(const std::string& after)
 {
+    // The toolkit paints what input changed at an update request of its
+    // own, which may come after it has answered the pings; an exposure it
+    // paints at once, together with all that is due. So a pixel of the
+    // window is exposed before the pings: once they are answered, the
+    // screen shows everything the input before them changed.
+    m_x.expose(m_window, 0, 0, 1, 1);
     const bool answered = answers();
     expectRunning("after " + after);
     expect(answered, "the game's window did not answer a ping after " + after + ": it hangs");

@@ -467,6 +467,20 @@ bool XClient::ping(Window window, double timeout, const std::function<bool()>& g
 
 void XClient::requestClose(Window window) { sendProtocol(window, m_delete); }
 
+void XClient::expose(Window window, int x, int y, int width, int height)
+{
+    XEvent event{};
+    event.xexpose.type = Expose;
+    event.xexpose.window = window;
+    event.xexpose.x = x;
+    event.xexpose.y = y;
+    event.xexpose.width = width;
+    event.xexpose.height = height;
+    event.xexpose.count = 0;
+    XSendEvent(m_dpy, window, False, ExposureMask, &event);
+    XFlush(m_dpy);
+}
+
 void XClient::sendProtocol(Window window, Atom protocol, long token)
 {
     XEvent event{};

@@ -130,6 +130,9 @@ public:
     bool ping(Window window, double timeout = kPatience, const std::function<bool()>& giveUp = {});
     // Asks the window to close, as a window manager's close button does.
     void requestClose(Window window);
+    // Tells the window that a rectangle of it was exposed, as the server
+    // does when something that covered it goes away.
+    void expose(Window window, int x, int y, int width, int height);
 
     CursorImage cursor();
 
