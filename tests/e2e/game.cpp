@@ -407,27 +407,31 @@ std::optional<Window> Game::check(bool byEnter)
     const std::string next = m_keep ? rowName(m_row + 1) + " with hatched pegs of the kept colours"
                                     : rowName(m_row + 1) + " with the slots emptied";
     std::string why;
-    auto outcome = waitFor(
+    const std::optional<Window> box = *waitFor(
         "the check of " + rowName(m_row) + ": a message box, or " + next,
         [&] {
             expectRunning("at the check of " + rowName(m_row));
             std::optional<std::optional<Window>> result;
-            if (auto box = messageBox())
-                result = box;
-            else if (nextRowReady(shot(), &why))
-                result = messageBox(); // a box maps before the window repaints
+            if (auto shown = messageBox()) {
+                result = shown;
+            } else if (nextRowReady(shot(), &why)) {
+                // The check that prepares the 26th row shows a box after it.
+                // The game shows it before it reads any more events: once it
+                // answers, a box it showed is on the screen, and without one
+                // there is none to come. The window may have been put on
+                // screen a piece at a time too; all of it is there by then.
+                sync("the check of " + rowName(m_row));
+                result = messageBox();
+            }
             return result;
         },
         kPatience, [&] { return why; });
-    if (!outcome->has_value()) {
-        // The window may have been put on screen a piece at a time; all of
-        // it is there once the game answers.
-        sync("the check of " + rowName(m_row));
+    if (!box) {
         ++m_row;
         if (!m_keep)
             m_slots = {};
     }
-    return *outcome;
+    return box;
 }
 
 void Game::tickKeepColours()
