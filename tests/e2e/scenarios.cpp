@@ -597,21 +597,33 @@ void cheatBoxGlyphs(Context& c)
                                         " text: the test set-up installs fonts for it");
 
     // The window as it shows once each text is typed into the cheat box and
-    // the focus has moved on (no caret), first of all with the box empty.
+    // the focus has moved on (no caret) to CHEAT, first of all with the box
+    // empty. CHEAT shows its focus once the window has been painted after
+    // the Tab, and so after every key typed before it: the box has drawn the
+    // whole text by then.
+    const Rect cheat = layout::kCheat;
     auto typeSamples = [&](const Settings& settings) {
         Game game(c.x, settings, c.art);
         game.moveTo(layout::kWidth + 200, layout::kHeight + 200);
         game.sync("the start");
-        std::vector<Shot> shots{steadyShot(c.x, game.window())};
+        const Shot start = steadyShot(c.x, game.window());
+        std::vector<Shot> shots{start};
+        auto cheatFocused = [&](const Shot& shot) {
+            return !shot.sameAs(start, game.screenX(cheat.x), game.screenY(cheat.y), cheat.width, cheat.height);
+        };
         for (const Sample& s : samples) {
             game.click(layout::kCheatText.cx(), layout::kCheatText.cy());
             game.moveTo(layout::kWidth + 200, layout::kHeight + 200);
+            waitFor("CHEAT to lose the focus to the cheat box before " + s.script + " is typed",
+                    [&] { return !cheatFocused(game.shot()); });
             c.x.tap(XK_a, {XK_Control_L});
             c.x.type(s.text);
             c.x.tap(XK_Tab);
-            // Every key handed over before the window is looked at.
+            waitFor("CHEAT to show the focus after " + s.script + " is typed and Tab pressed",
+                    [&] { return cheatFocused(game.shot()); });
+            // What the same paint put on the screen after CHEAT is there too.
             game.sync("typing " + s.script);
-            shots.push_back(steadyShot(c.x, game.window()));
+            shots.push_back(game.shot());
         }
         c.x.tap(XK_Escape);
         const int status = game.awaitEndWithoutBox("the game to end on Esc");
