@@ -4,13 +4,14 @@
 // Random real input for a long while. After every action the game has to
 // answer a ping (no hang) and still run, or have ended with status 0 by one
 // of its ending paths: a verdict, the end-of-game box, or EXIT. A message
-// box is recognised by its title and the width of its text.
+// box is recognised by its title and its lines of text.
 
 #include "scenarios.h"
 #include "text.h"
 
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <deque>
 #include <iostream>
 #include <map>
@@ -48,12 +49,10 @@ private:
     bool answerBox(Game& game, Window box, const Action& cause);
     // Two drops on one slot; the second has to change what the slot shows.
     void probe(Game& game);
-    bool widthMatches(int width, const std::vector<std::string>& texts);
 
     Context& m_c;
     std::mt19937_64 m_random;
     std::map<std::string, int> m_endings;
-    std::map<std::string, int> m_widths;
     int m_wrongCheats = 0, m_probes = 0, m_games = 0;
     long m_actions = 0;
 };
@@ -181,59 +180,32 @@ Action Monkey::act(Game& game)
     return key(game);
 }
 
-bool Monkey::widthMatches(int width, const std::vector<std::string>& texts)
-{
-    for (const std::string& text : texts) {
-        if (!m_widths.count(text))
-            m_widths[text] = boxTextInk(text).width();
-        const int expected = m_widths[text];
-        if (std::abs(width - expected) <= 3 + expected / 100)
-            return true;
-    }
-    return false;
-}
-
 bool Monkey::answerBox(Game& game, Window box, const Action& cause)
 {
     const std::string title = m_c.x.titleOf(box);
-    // Which message it is, from the width of its text: the answers to a
-    // wrong cheat entry are far shorter than any verdict.
+    // Which message it is, from its lines: each of the game's messages is
+    // known on one line or broken at blanks, wherever the box wraps it (a
+    // verdict of the longer kind takes two lines), by the width of each line.
+    // The answers to a wrong cheat entry are far shorter than any verdict.
     std::vector<std::string> verdicts;
     for (int attempt = 1; attempt <= 25; ++attempt)
         verdicts.push_back(verdictFor(attempt));
     enum class Message { Unknown, End, Verdict, WrongEntry };
-    const auto message = [&](const BoxText& seen) {
-        const int width = seen.ink.width();
-        if (seen.lines != 1)
-            return Message::Unknown;
-        if (title == kEndTitle && widthMatches(width, {kEndText}))
-            return Message::End;
-        if (title == kBoxTitle && widthMatches(width, verdicts))
-            return Message::Verdict;
-        if (title == kBoxTitle && widthMatches(width, {kWrongText, kDecoyText}))
-            return Message::WrongEntry;
-        return Message::Unknown;
+    const auto laysOutOneOf = [](const BoxText& seen, const std::vector<std::string>& texts) {
+        return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) { return laysOut(seen, text); });
     };
-    BoxText text = awaitBoxText(m_c.x, box);
-    Message shown = message(text);
-    if (shown == Message::Unknown) {
-        // On a loaded machine two grabs in a row can both catch a box that
-        // is still being drawn; a box that has stood still for a while is
-        // done.
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        text = awaitBoxText(m_c.x, box);
-        shown = message(text);
-    }
-    if (text.lines != 1) {
-        game.saveShot("monkey-box");
-        fail("after " + cause.what + " a box titled \"" + title + "\" showed " + std::to_string(text.lines) +
-             " lines of text (" + (text.paragraphBreak ? "with" : "without") +
-             " a blank line): none of the game's messages looks so, a run-time error report does");
-    }
+    const BoxText text = awaitBoxText(m_c.x, box);
+    Message shown = Message::Unknown;
+    if (title == kEndTitle && laysOut(text, kEndText))
+        shown = Message::End;
+    else if (title == kBoxTitle && laysOutOneOf(text, verdicts))
+        shown = Message::Verdict;
+    else if (title == kBoxTitle && laysOutOneOf(text, {kWrongText, kDecoyText}))
+        shown = Message::WrongEntry;
     if (shown == Message::Unknown) {
         game.saveShot("monkey-box");
-        fail("after " + cause.what + " a box titled \"" + title + "\" showed a text " +
-             std::to_string(text.ink.width()) + " px wide, like none of the game's messages with that title");
+        fail("after " + cause.what + " a box titled \"" + title + "\" showed " + describeLines(text) +
+             ": none of the game's messages with that title lays out so, a run-time error report may");
     }
     game.closeBox(box);
     if (shown == Message::WrongEntry) {
