@@ -216,7 +216,9 @@ bool Monkey::answerBox(Game& game, Window box, const Action& cause)
     }
     const int status = game.process().waitEnd("the game to end after closing the box titled \"" + title + "\"");
     expect(status == 0, "after the box titled \"" + title + "\" the game ended with " + describeStatus(status));
-    ++m_endings[shown == Message::End ? "attempt limit" : "win"];
+    ++m_endings[shown == Message::End ? "attempt limit"
+                 : text.lines == 1 ? "win"
+                                   : "win with the verdict on " + std::to_string(text.lines) + " lines"];
     return true;
 }
 
