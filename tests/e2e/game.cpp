@@ -134,11 +134,8 @@ Shot Game::shot() { return m_x.grab(m_origin.x, m_origin.y, layout::kWidth, layo
 
 bool Game::answers(double timeout)
 {
-    // The toolkit answers a ping as soon as it reads it, but hands input
-    // read along with it to the widgets afterwards. The answer to a second
-    // ping, sent after that, comes once that input has been handed over.
     const auto gone = [this] { return !m_process->running(); };
-    return m_x.ping(m_window, timeout, gone) && m_x.ping(m_window, timeout, gone);
+    return m_x.exposureRepainted(m_window, timeout, gone);
 }
 
 void Game::expectRunning(const std::string& when)
@@ -149,15 +146,9 @@ void Game::expectRunning(const std::string& when)
 
 void Game::sync(const std::string& after)
 {
-    // The toolkit paints what input changed at an update request of its
-    // own, which may come after it has answered the pings; an exposure it
-    // paints at once, together with all that is due. So a pixel of the
-    // window is exposed before the pings: once they are answered, the
-    // screen shows everything the input before them changed.
-    m_x.expose(m_window, 0, 0, 1, 1);
     const bool answered = answers();
     expectRunning("after " + after);
-    expect(answered, "the game's window did not answer a ping after " + after + ": it hangs");
+    expect(answered, "the game's window did not repaint an exposure after " + after + ": it hangs");
 }
 
 void Game::moveTo(int x, int y) { m_x.moveTo(screenX(x), screenY(y)); }

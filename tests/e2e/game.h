@@ -121,10 +121,12 @@ public:
     int screenX(int x) const { return m_origin.x + x; }
     int screenY(int y) const { return m_origin.y + y; }
 
-    // Whether the window answers a ping in time; false as soon as the
-    // process has ended.
+    // Whether the window repaints an exposure in time (see
+    // XClient::exposureRepainted): the game has handled all that was sent
+    // to it before, and the screen shows it. False as soon as the process
+    // has ended.
     bool answers(double timeout = kPatience);
-    // Fails unless the window answers a ping: the game is not hung.
+    // Fails unless the window repaints an exposure: the game is not hung.
     void sync(const std::string& after);
 
     void moveTo(int x, int y);

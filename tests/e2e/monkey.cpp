@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Random real input for a long while. After every action the game has to
-// answer a ping (no hang) and still run, or have ended with status 0 by one
-// of its ending paths: a verdict, the end-of-game box, or EXIT. A message
-// box is recognised by its title and its lines of text.
+// repaint an exposure (no hang) and still run, or have ended with status 0
+// by one of its ending paths: a verdict, the end-of-game box, or EXIT. A
+// message box is recognised by its title and its lines of text.
 
 #include "scenarios.h"
 #include "text.h"
@@ -250,8 +250,9 @@ void Monkey::run()
     while (m_c.x.inputEvents() < budget) {
         Game game(m_c.x, m_c.settings, m_c.art);
         ++m_games;
-        // An end can show one action late: the toolkit may handle what is
-        // already queued before its event loop stops.
+        // An end can show one action late: the toolkit hands the window what
+        // it has already read, the exposure among it, before its event loop
+        // stops.
         std::deque<Action> recent;
         // After input: true when the game has ended, by a path it may end by.
         auto settle = [&] {

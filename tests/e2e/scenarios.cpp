@@ -37,12 +37,11 @@ Code pick(const std::vector<Code>& codes, std::mt19937_64& random)
 BoxText awaitBoxText(XClient& x, Window box, Shot* seen)
 {
     // The box is painted when the game handles its first exposure, which
-    // the server sent as it mapped the box, before any ping the driver sends
-    // now; the game hands it to the box before it reads a second ping.
+    // the server sent as it mapped the box, before the one sent now.
     const auto gone = [&] { return !x.geometryOf(box).has_value(); };
-    const bool answered = x.ping(box, kPatience, gone) && x.ping(box, kPatience, gone);
+    const bool painted = x.exposureRepainted(box, kPatience, gone);
     expect(!gone(), "the message box went away before it could be read");
-    expect(answered, "the message box did not answer a ping: the game hangs");
+    expect(painted, "the message box did not repaint an exposure: the game hangs");
     Shot last;
     return *waitFor("the message box to be drawn", [&]() -> std::optional<BoxText> {
         const auto g = x.geometryOf(box);

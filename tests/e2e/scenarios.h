@@ -69,8 +69,8 @@ inline const std::string kDecoyText = "CRETINO";
 void expectBoxText(Game& game, Window box, const std::string& title, const std::string& text);
 
 struct BoxText;
-// The text of a message box once the box is drawn: the game has answered
-// pings sent once the box was mapped, some text shows, and two screenshots
+// The text of a message box once the box is drawn: the box has repainted
+// an exposure sent once it was mapped, some text shows, and two screenshots
 // in a row agree.
 BoxText awaitBoxText(XClient& x, Window box, Shot* seen = nullptr);
 // "2 line(s) of text (412, 37 px wide)", for messages.

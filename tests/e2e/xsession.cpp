@@ -7,6 +7,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/Xfixes.h>
 #include <X11/keysym.h>
 
@@ -162,6 +163,7 @@ XClient::XClient(const std::string& display)
     int event = 0, error = 0, major = 0, minor = 0;
     expect(XTestQueryExtension(m_dpy, &event, &error, &major, &minor), "the X server has no XTest extension");
     expect(XFixesQueryExtension(m_dpy, &event, &error), "the X server has no XFixes extension");
+    expect(XDamageQueryExtension(m_dpy, &m_damageEvent, &error), "the X server has no DAMAGE extension");
     int fixesMajor = 4, fixesMinor = 0;
     XFixesQueryVersion(m_dpy, &fixesMajor, &fixesMinor);
     m_root = DefaultRootWindow(m_dpy);
@@ -467,18 +469,44 @@ bool XClient::ping(Window window, double timeout, const std::function<bool()>& g
 
 void XClient::requestClose(Window window) { sendProtocol(window, m_delete); }
 
-void XClient::expose(Window window, int x, int y, int width, int height)
+bool XClient::exposureRepainted(Window window, double timeout, const std::function<bool()>& giveUp)
 {
+    drainEvents();
+    // Every drawing into the window from now on, each rectangle as it comes.
+    const Damage damage = XDamageCreate(m_dpy, window, XDamageReportRawRectangles);
     XEvent event{};
     event.xexpose.type = Expose;
     event.xexpose.window = window;
-    event.xexpose.x = x;
-    event.xexpose.y = y;
-    event.xexpose.width = width;
-    event.xexpose.height = height;
+    event.xexpose.x = 0;
+    event.xexpose.y = 0;
+    event.xexpose.width = 1;
+    event.xexpose.height = 1;
     event.xexpose.count = 0;
     XSendEvent(m_dpy, window, False, ExposureMask, &event);
     XFlush(m_dpy);
+    bool painted = false;
+    const auto start = std::chrono::steady_clock::now();
+    while (!painted && secondsSince(start) < timeout) {
+        while (!painted && XPending(m_dpy)) {
+            XEvent reply;
+            XNextEvent(m_dpy, &reply);
+            if (reply.type == MappingNotify)
+                XRefreshKeyboardMapping(&reply.xmapping);
+            if (reply.type == m_damageEvent + XDamageNotify) {
+                const auto& notify = reinterpret_cast<const XDamageNotifyEvent&>(reply);
+                painted = notify.damage == damage && notify.area.x == 0 && notify.area.y == 0 &&
+                          notify.area.width > 0 && notify.area.height > 0;
+            }
+        }
+        if (painted || (giveUp && giveUp()))
+            break;
+        pollfd fd{ConnectionNumber(m_dpy), POLLIN, 0};
+        poll(&fd, 1, 10);
+    }
+    // Gone with the window, if it is gone: an error then, which is ignored.
+    XDamageDestroy(m_dpy, damage);
+    XFlush(m_dpy);
+    return painted;
 }
 
 void XClient::sendProtocol(Window window, Atom protocol, long token)
