@@ -217,6 +217,23 @@ void Game::drag(int colour, int fromX, int fromY, int toX, int toY)
     sync("dragging tile " + std::to_string(colour));
     expect(pointerIsPencil(colour, &why), "at the end of the drag the pointer is not the pencil: " + why);
     m_x.button(1, false);
+    awaitNoDrag("the release of tile " + std::to_string(colour));
+}
+
+bool Game::dragging()
+{
+    for (int colour = 1; colour <= 4; ++colour)
+        if (pointerIsPencil(colour))
+            return true;
+    return false;
+}
+
+void Game::awaitNoDrag(const std::string& after)
+{
+    waitFor("the drag to be over after " + after + ": the pointer no pencil", [&] {
+        expectRunning("while waiting for a drag to be over after " + after);
+        return !dragging();
+    });
 }
 
 void Game::drop(int colour, int slot)

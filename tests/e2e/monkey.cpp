@@ -209,8 +209,9 @@ bool Monkey::answerBox(Game& game, Window box, const Action& cause)
     }
     game.closeBox(box);
     if (shown == Message::WrongEntry) {
-        // The game goes on.
+        // The game goes on, and so does a drag that the box held.
         game.sync("closing the answer to a wrong cheat entry");
+        game.awaitNoDrag("closing the answer to a wrong cheat entry");
         ++m_wrongCheats;
         return false;
     }
@@ -270,8 +271,19 @@ void Monkey::run()
                 ++m_endings["EXIT"];
                 return true;
             }
-            expect(answered, "the game did not answer a ping after " + action.what + ": it hangs");
-            if (auto box = game.messageBox())
+            expect(answered, "the game did not repaint an exposure after " + action.what + ": it hangs");
+            // A drag still running would take the next action's input; a
+            // box opened while it runs comes first.
+            const std::optional<Window> box = *waitFor(
+                "a message box, or no drag running, after " + action.what,
+                [&]() -> std::optional<std::optional<Window>> {
+                    if (auto shown = game.messageBox())
+                        return shown;
+                    if (game.process().status() || !game.dragging())
+                        return std::optional<Window>();
+                    return std::nullopt;
+                });
+            if (box)
                 return answerBox(game, *box, action);
             return false;
         };
