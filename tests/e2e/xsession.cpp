@@ -170,11 +170,7 @@ XClient::XClient(const std::string& display)
     m_screenWidth = DisplayWidth(m_dpy, DefaultScreen(m_dpy));
     m_screenHeight = DisplayHeight(m_dpy, DefaultScreen(m_dpy));
     m_protocols = XInternAtom(m_dpy, "WM_PROTOCOLS", False);
-    m_ping = XInternAtom(m_dpy, "_NET_WM_PING", False);
     m_delete = XInternAtom(m_dpy, "WM_DELETE_WINDOW", False);
-    // The echo of a ping is sent to the root window for clients that take
-    // its structure events.
-    XSelectInput(m_dpy, m_root, StructureNotifyMask);
     XSync(m_dpy, False);
 }
 
@@ -441,30 +437,6 @@ void XClient::drainEvents()
         if (event.type == MappingNotify)
             XRefreshKeyboardMapping(&event.xmapping);
     }
-}
-
-bool XClient::ping(Window window, double timeout, const std::function<bool()>& giveUp)
-{
-    drainEvents();
-    const long token = ++m_pingSerial;
-    sendProtocol(window, m_ping, token); // the echo carries the token back unchanged
-    const auto start = std::chrono::steady_clock::now();
-    while (secondsSince(start) < timeout) {
-        while (XPending(m_dpy)) {
-            XEvent reply;
-            XNextEvent(m_dpy, &reply);
-            if (reply.type == MappingNotify)
-                XRefreshKeyboardMapping(&reply.xmapping);
-            if (reply.type == ClientMessage && reply.xclient.message_type == m_protocols &&
-                static_cast<Atom>(reply.xclient.data.l[0]) == m_ping && reply.xclient.data.l[3] == token)
-                return true;
-        }
-        if (giveUp && giveUp())
-            return false;
-        pollfd fd{ConnectionNumber(m_dpy), POLLIN, 0};
-        poll(&fd, 1, 10);
-    }
-    return false;
 }
 
 void XClient::requestClose(Window window) { sendProtocol(window, m_delete); }
