@@ -100,6 +100,8 @@ Game::Game(XClient& x, const Settings& settings, const Artwork& artwork, const L
                 return false;
         return true;
     });
+    // The rest of the first paint is on the screen too once the game answers.
+    sync("the first paint");
     m_first = shot();
 }
 
@@ -132,11 +134,8 @@ Shot Game::shot() { return m_x.grab(m_origin.x, m_origin.y, layout::kWidth, layo
 
 bool Game::answers(double timeout)
 {
-    // The toolkit answers a ping as soon as it reads it, but hands input
-    // read along with it to the widgets afterwards. The answer to a second
-    // ping, sent after that, comes once that input has been handed over.
     const auto gone = [this] { return !m_process->running(); };
-    return m_x.ping(m_window, timeout, gone) && m_x.ping(m_window, timeout, gone);
+    return m_x.exposureRepainted(m_window, timeout, gone);
 }
 
 void Game::expectRunning(const std::string& when)
@@ -149,7 +148,7 @@ void Game::sync(const std::string& after)
 {
     const bool answered = answers();
     expectRunning("after " + after);
-    expect(answered, "the game's window did not answer a ping after " + after + ": it hangs");
+    expect(answered, "the game's window did not repaint an exposure after " + after + ": it hangs");
 }
 
 void Game::moveTo(int x, int y) { m_x.moveTo(screenX(x), screenY(y)); }
@@ -218,6 +217,23 @@ void Game::drag(int colour, int fromX, int fromY, int toX, int toY)
     sync("dragging tile " + std::to_string(colour));
     expect(pointerIsPencil(colour, &why), "at the end of the drag the pointer is not the pencil: " + why);
     m_x.button(1, false);
+    awaitNoDrag("the release of tile " + std::to_string(colour));
+}
+
+bool Game::dragging()
+{
+    for (int colour = 1; colour <= 4; ++colour)
+        if (pointerIsPencil(colour))
+            return true;
+    return false;
+}
+
+void Game::awaitNoDrag(const std::string& after)
+{
+    waitFor("the drag to be over after " + after + ": the pointer no pencil", [&] {
+        expectRunning("while waiting for a drag to be over after " + after);
+        return !dragging();
+    });
 }
 
 void Game::drop(int colour, int slot)
@@ -399,27 +415,31 @@ std::optional<Window> Game::check(bool byEnter)
     const std::string next = m_keep ? rowName(m_row + 1) + " with hatched pegs of the kept colours"
                                     : rowName(m_row + 1) + " with the slots emptied";
     std::string why;
-    auto outcome = waitFor(
+    const std::optional<Window> box = *waitFor(
         "the check of " + rowName(m_row) + ": a message box, or " + next,
         [&] {
             expectRunning("at the check of " + rowName(m_row));
             std::optional<std::optional<Window>> result;
-            if (auto box = messageBox())
-                result = box;
-            else if (nextRowReady(shot(), &why))
-                result = messageBox(); // a box maps before the window repaints
+            if (auto shown = messageBox()) {
+                result = shown;
+            } else if (nextRowReady(shot(), &why)) {
+                // The check that prepares the 26th row shows a box after it.
+                // The game shows it before it reads any more events: once it
+                // answers, a box it showed is on the screen, and without one
+                // there is none to come. The window may have been put on
+                // screen a piece at a time too; all of it is there by then.
+                sync("the check of " + rowName(m_row));
+                result = messageBox();
+            }
             return result;
         },
         kPatience, [&] { return why; });
-    if (!outcome->has_value()) {
-        // The window may have been put on screen a piece at a time; all of
-        // it is there once the game answers.
-        sync("the check of " + rowName(m_row));
+    if (!box) {
         ++m_row;
         if (!m_keep)
             m_slots = {};
     }
-    return *outcome;
+    return box;
 }
 
 void Game::tickKeepColours()

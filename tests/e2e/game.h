@@ -121,10 +121,12 @@ public:
     int screenX(int x) const { return m_origin.x + x; }
     int screenY(int y) const { return m_origin.y + y; }
 
-    // Whether the window answers a ping in time; false as soon as the
-    // process has ended.
+    // Whether the window repaints an exposure in time (see
+    // XClient::exposureRepainted): the game has handled all that was sent
+    // to it before, and the screen shows it. False as soon as the process
+    // has ended.
     bool answers(double timeout = kPatience);
-    // Fails unless the window answers a ping: the game is not hung.
+    // Fails unless the window repaints an exposure: the game is not hung.
     void sync(const std::string& after);
 
     void moveTo(int x, int y);
@@ -147,6 +149,14 @@ public:
     // The pointer is tile colour's pencil with its hot spot at the pencil's
     // point; otherwise why not.
     bool pointerIsPencil(int colour, std::string* why = nullptr);
+    // Whether a drag of a tile runs: the pointer is one of the pencils. A
+    // drag goes on for a while after the release, until the drop has made
+    // its round through the server, and takes the input that comes
+    // meanwhile: a press then starts nothing, and a message box that a
+    // click opened meanwhile holds it until the box is closed.
+    bool dragging();
+    // Waits until no drag of a tile runs.
+    void awaitNoDrag(const std::string& after);
 
     bool showsSlot(const Shot& shot, int slot, int art) const;
     // Guess and score pegs of a row; the board's top is that of the row

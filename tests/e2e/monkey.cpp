@@ -2,15 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Random real input for a long while. After every action the game has to
-// answer a ping (no hang) and still run, or have ended with status 0 by one
-// of its ending paths: a verdict, the end-of-game box, or EXIT. A message
-// box is recognised by its title and the width of its text.
+// repaint an exposure (no hang) and still run, or have ended with status 0
+// by one of its ending paths: a verdict, the end-of-game box, or EXIT. A
+// message box is recognised by its title and its lines of text.
 
 #include "scenarios.h"
 #include "text.h"
 
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <deque>
 #include <iostream>
 #include <map>
@@ -48,12 +49,10 @@ private:
     bool answerBox(Game& game, Window box, const Action& cause);
     // Two drops on one slot; the second has to change what the slot shows.
     void probe(Game& game);
-    bool widthMatches(int width, const std::vector<std::string>& texts);
 
     Context& m_c;
     std::mt19937_64 m_random;
     std::map<std::string, int> m_endings;
-    std::map<std::string, int> m_widths;
     int m_wrongCheats = 0, m_probes = 0, m_games = 0;
     long m_actions = 0;
 };
@@ -181,70 +180,46 @@ Action Monkey::act(Game& game)
     return key(game);
 }
 
-bool Monkey::widthMatches(int width, const std::vector<std::string>& texts)
-{
-    for (const std::string& text : texts) {
-        if (!m_widths.count(text))
-            m_widths[text] = boxTextInk(text).width();
-        const int expected = m_widths[text];
-        if (std::abs(width - expected) <= 3 + expected / 100)
-            return true;
-    }
-    return false;
-}
-
 bool Monkey::answerBox(Game& game, Window box, const Action& cause)
 {
     const std::string title = m_c.x.titleOf(box);
-    // Which message it is, from the width of its text: the answers to a
-    // wrong cheat entry are far shorter than any verdict.
+    // Which message it is, from its lines: each of the game's messages is
+    // known on one line or broken at blanks, wherever the box wraps it (a
+    // verdict of the longer kind takes two lines), by the width of each line.
+    // The answers to a wrong cheat entry are far shorter than any verdict.
     std::vector<std::string> verdicts;
     for (int attempt = 1; attempt <= 25; ++attempt)
         verdicts.push_back(verdictFor(attempt));
     enum class Message { Unknown, End, Verdict, WrongEntry };
-    const auto message = [&](const BoxText& seen) {
-        const int width = seen.ink.width();
-        if (seen.lines != 1)
-            return Message::Unknown;
-        if (title == kEndTitle && widthMatches(width, {kEndText}))
-            return Message::End;
-        if (title == kBoxTitle && widthMatches(width, verdicts))
-            return Message::Verdict;
-        if (title == kBoxTitle && widthMatches(width, {kWrongText, kDecoyText}))
-            return Message::WrongEntry;
-        return Message::Unknown;
+    const auto laysOutOneOf = [](const BoxText& seen, const std::vector<std::string>& texts) {
+        return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) { return laysOut(seen, text); });
     };
-    BoxText text = awaitBoxText(m_c.x, box);
-    Message shown = message(text);
-    if (shown == Message::Unknown) {
-        // On a loaded machine two grabs in a row can both catch a box that
-        // is still being drawn; a box that has stood still for a while is
-        // done.
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        text = awaitBoxText(m_c.x, box);
-        shown = message(text);
-    }
-    if (text.lines != 1) {
-        game.saveShot("monkey-box");
-        fail("after " + cause.what + " a box titled \"" + title + "\" showed " + std::to_string(text.lines) +
-             " lines of text (" + (text.paragraphBreak ? "with" : "without") +
-             " a blank line): none of the game's messages looks so, a run-time error report does");
-    }
+    const BoxText text = awaitBoxText(m_c.x, box);
+    Message shown = Message::Unknown;
+    if (title == kEndTitle && laysOut(text, kEndText))
+        shown = Message::End;
+    else if (title == kBoxTitle && laysOutOneOf(text, verdicts))
+        shown = Message::Verdict;
+    else if (title == kBoxTitle && laysOutOneOf(text, {kWrongText, kDecoyText}))
+        shown = Message::WrongEntry;
     if (shown == Message::Unknown) {
         game.saveShot("monkey-box");
-        fail("after " + cause.what + " a box titled \"" + title + "\" showed a text " +
-             std::to_string(text.ink.width()) + " px wide, like none of the game's messages with that title");
+        fail("after " + cause.what + " a box titled \"" + title + "\" showed " + describeLines(text) +
+             ": none of the game's messages with that title lays out so, a run-time error report may");
     }
     game.closeBox(box);
     if (shown == Message::WrongEntry) {
-        // The game goes on.
+        // The game goes on, and so does a drag that the box held.
         game.sync("closing the answer to a wrong cheat entry");
+        game.awaitNoDrag("closing the answer to a wrong cheat entry");
         ++m_wrongCheats;
         return false;
     }
     const int status = game.process().waitEnd("the game to end after closing the box titled \"" + title + "\"");
     expect(status == 0, "after the box titled \"" + title + "\" the game ended with " + describeStatus(status));
-    ++m_endings[shown == Message::End ? "attempt limit" : "win"];
+    ++m_endings[shown == Message::End ? "attempt limit"
+                 : text.lines == 1 ? "win"
+                                   : "win with the verdict on " + std::to_string(text.lines) + " lines"];
     return true;
 }
 
@@ -276,8 +251,9 @@ void Monkey::run()
     while (m_c.x.inputEvents() < budget) {
         Game game(m_c.x, m_c.settings, m_c.art);
         ++m_games;
-        // An end can show one action late: the toolkit may handle what is
-        // already queued before its event loop stops.
+        // An end can show one action late: the toolkit hands the window what
+        // it has already read, the exposure among it, before its event loop
+        // stops.
         std::deque<Action> recent;
         // After input: true when the game has ended, by a path it may end by.
         auto settle = [&] {
@@ -295,8 +271,19 @@ void Monkey::run()
                 ++m_endings["EXIT"];
                 return true;
             }
-            expect(answered, "the game did not answer a ping after " + action.what + ": it hangs");
-            if (auto box = game.messageBox())
+            expect(answered, "the game did not repaint an exposure after " + action.what + ": it hangs");
+            // A drag still running would take the next action's input; a
+            // box opened while it runs comes first.
+            const std::optional<Window> box = *waitFor(
+                "a message box, or no drag running, after " + action.what,
+                [&]() -> std::optional<std::optional<Window>> {
+                    if (auto shown = game.messageBox())
+                        return shown;
+                    if (game.process().status() || !game.dragging())
+                        return std::optional<Window>();
+                    return std::nullopt;
+                });
+            if (box)
                 return answerBox(game, *box, action);
             return false;
         };

@@ -20,7 +20,7 @@ std::string verdictFor(int attempt)
     if (attempt == 1)
         return "NON CI CREDO HAI SICURAMENTE BARATO";
     if (attempt <= 5)
-        return "SEI UN FENOMENO hai indovinato in " + n + " prove";
+        return "SEI UN FENOMENO hai indovinato in " + n + " prove ";
     if (attempt <= 10)
         return "BRAVO HAI VINTO hai indovinato in " + n + " prove";
     if (attempt <= 18)
@@ -36,6 +36,12 @@ Code pick(const std::vector<Code>& codes, std::mt19937_64& random)
 
 BoxText awaitBoxText(XClient& x, Window box, Shot* seen)
 {
+    // The box is painted when the game handles its first exposure, which
+    // the server sent as it mapped the box, before the one sent now.
+    const auto gone = [&] { return !x.geometryOf(box).has_value(); };
+    const bool painted = x.exposureRepainted(box, kPatience, gone);
+    expect(!gone(), "the message box went away before it could be read");
+    expect(painted, "the message box did not repaint an exposure: the game hangs");
     Shot last;
     return *waitFor("the message box to be drawn", [&]() -> std::optional<BoxText> {
         const auto g = x.geometryOf(box);
@@ -54,23 +60,29 @@ BoxText awaitBoxText(XClient& x, Window box, Shot* seen)
     });
 }
 
+std::string describeLines(const BoxText& text)
+{
+    std::string widths;
+    for (const Ink& line : text.lineInk)
+        widths += (widths.empty() ? "" : ", ") + std::to_string(line.width());
+    return std::to_string(text.lines) + " line(s) of text" + (text.paragraphBreak ? " with a blank line" : "") +
+           " (" + (widths.empty() ? "none" : widths) + " px wide)";
+}
+
 void expectBoxText(Game& game, Window box, const std::string& title, const std::string& text)
 {
     XClient& x = game.x();
     expect(x.titleOf(box) == title, "the message box is titled \"" + x.titleOf(box) + "\", not \"" + title + "\"");
     Shot shot;
     const BoxText seen = awaitBoxText(x, box, &shot);
-    const Ink expected = boxTextInk(text);
-    const int tolerance = 3 + expected.width() / 100;
-    std::cout << "  box \"" << title << "\": " << seen.lines << " line(s) of text " << seen.ink.width()
-              << " px wide; \"" << text << "\" is " << expected.width() << " px wide" << std::endl;
-    if (seen.lines != 1 || std::abs(seen.ink.width() - expected.width()) > tolerance)
+    std::string how;
+    const bool shown = laysOut(seen, text, &how);
+    std::cout << "  box \"" << title << "\": " << describeLines(seen) << "; \"" << text << "\" is "
+              << boxTextInk(text).width() << " px wide" << (shown ? ", read as " + how : std::string()) << std::endl;
+    if (!shown)
         shot.savePng(game.settings().outputDir + "/box-" + title + ".png");
-    expect(seen.lines == 1, "the box titled " + title + " shows " + std::to_string(seen.lines) +
-                                " lines of text, where \"" + text + "\" takes one");
-    expect(std::abs(seen.ink.width() - expected.width()) <= tolerance,
-           "the text of the box titled " + title + " is " + std::to_string(seen.ink.width()) +
-               " px wide, but \"" + text + "\" is " + std::to_string(expected.width()) + " px wide");
+    expect(shown, "the box titled " + title + " shows " + describeLines(seen) + ", which is not \"" + text +
+                      "\", on one line or broken at blanks");
 }
 
 namespace {
@@ -597,21 +609,33 @@ void cheatBoxGlyphs(Context& c)
                                         " text: the test set-up installs fonts for it");
 
     // The window as it shows once each text is typed into the cheat box and
-    // the focus has moved on (no caret), first of all with the box empty.
+    // the focus has moved on (no caret) to CHEAT, first of all with the box
+    // empty. CHEAT shows its focus once the window has been painted after
+    // the Tab, and so after every key typed before it: the box has drawn the
+    // whole text by then.
+    const Rect cheat = layout::kCheat;
     auto typeSamples = [&](const Settings& settings) {
         Game game(c.x, settings, c.art);
         game.moveTo(layout::kWidth + 200, layout::kHeight + 200);
         game.sync("the start");
-        std::vector<Shot> shots{steadyShot(c.x, game.window())};
+        const Shot start = steadyShot(c.x, game.window());
+        std::vector<Shot> shots{start};
+        auto cheatFocused = [&](const Shot& shot) {
+            return !shot.sameAs(start, game.screenX(cheat.x), game.screenY(cheat.y), cheat.width, cheat.height);
+        };
         for (const Sample& s : samples) {
             game.click(layout::kCheatText.cx(), layout::kCheatText.cy());
             game.moveTo(layout::kWidth + 200, layout::kHeight + 200);
+            waitFor("CHEAT to lose the focus to the cheat box before " + s.script + " is typed",
+                    [&] { return !cheatFocused(game.shot()); });
             c.x.tap(XK_a, {XK_Control_L});
             c.x.type(s.text);
             c.x.tap(XK_Tab);
-            // Every key handed over before the window is looked at.
+            waitFor("CHEAT to show the focus after " + s.script + " is typed and Tab pressed",
+                    [&] { return cheatFocused(game.shot()); });
+            // What the same paint put on the screen after CHEAT is there too.
             game.sync("typing " + s.script);
-            shots.push_back(steadyShot(c.x, game.window()));
+            shots.push_back(game.shot());
         }
         c.x.tap(XK_Escape);
         const int status = game.awaitEndWithoutBox("the game to end on Esc");

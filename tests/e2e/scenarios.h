@@ -67,13 +67,17 @@ inline const std::string kWrongText = "HAI SBAGLIATO";
 inline const std::string kDecoyText = "CRETINO";
 
 // Checks a message box's title and that its text is laid out as the
-// expected text would be: one line of about the same width.
+// expected text would be: one line of about the same width, or the text
+// broken at blanks, where the box wraps it, each line as wide as its words.
 void expectBoxText(Game& game, Window box, const std::string& title, const std::string& text);
 
 struct BoxText;
-// The text of a message box once the box is drawn: some text shows, and
-// two screenshots in a row agree.
+// The text of a message box once the box is drawn: the box has repainted
+// an exposure sent once it was mapped, some text shows, and two screenshots
+// in a row agree.
 BoxText awaitBoxText(XClient& x, Window box, Shot* seen = nullptr);
+// "2 line(s) of text (412, 37 px wide)", for messages.
+std::string describeLines(const BoxText& text);
 
 // A code drawn uniformly from a set.
 Code pick(const std::vector<Code>& codes, std::mt19937_64& random);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
+#include <map>
 #include <sstream>
 
 namespace e2e {
@@ -183,10 +184,16 @@ BoxText readBoxText(const Shot& shot, const Geometry& box)
         text.ink.right = std::max(text.ink.right, right);
         text.ink.top = std::min(text.ink.top, y - box.y);
         text.ink.bottom = std::max(text.ink.bottom, y - box.y);
-        if (!bands.empty() && bands.back().second == y - 1)
+        if (!bands.empty() && bands.back().second == y - 1) {
             bands.back().second = y;
-        else
+            Ink& line = text.lineInk.back();
+            line.left = std::min(line.left, left);
+            line.right = std::max(line.right, right);
+            line.bottom = y - box.y;
+        } else {
             bands.emplace_back(y, y);
+            text.lineInk.push_back(Ink{left, y - box.y, right, y - box.y});
+        }
     }
     if (bands.empty())
         return BoxText{};
@@ -202,7 +209,67 @@ BoxText readBoxText(const Shot& shot, const Geometry& box)
 Ink boxTextInk(const std::string& text)
 {
     static const std::string font = fontFile("Liberation Sans");
-    return inkOf(render(font, 14, text));
+    // Each text is rendered once: ImageMagick takes a while.
+    static std::map<std::string, Ink> rendered;
+    const auto known = rendered.find(text);
+    if (known != rendered.end())
+        return known->second;
+    return rendered[text] = inkOf(render(font, 14, text));
+}
+
+namespace {
+
+// Whether a line of a box is as wide as the text drawn in the box's font.
+bool asWide(const Ink& line, const std::string& text)
+{
+    const int expected = boxTextInk(text).width();
+    return std::abs(line.width() - expected) <= 3 + expected / 100;
+}
+
+// Whether the lines from the given one on are the words from the given one
+// on, broken at blanks; the lines found go to how.
+bool wordsOnLines(const std::vector<Ink>& lines, std::size_t line, const std::vector<std::string>& words,
+                  std::size_t word, std::vector<std::string>& how)
+{
+    if (line == lines.size())
+        return word == words.size();
+    std::string text;
+    for (std::size_t last = word; last < words.size(); ++last) {
+        text += (last == word ? "" : " ") + words[last];
+        // A line ends where there are no more lines to fill but this one.
+        if (line + 1 == lines.size() && last + 1 != words.size())
+            continue;
+        if (asWide(lines[line], text)) {
+            how.push_back(text);
+            if (wordsOnLines(lines, line + 1, words, last + 1, how))
+                return true;
+            how.pop_back();
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool laysOut(const BoxText& seen, const std::string& text, std::string* how)
+{
+    if (seen.lines < 1 || seen.paragraphBreak || seen.lineInk.size() != static_cast<std::size_t>(seen.lines))
+        return false;
+    // The words, and the blank at the end that a text may have, which draws
+    // nothing.
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    std::vector<std::string> lines;
+    if (!wordsOnLines(seen.lineInk, 0, words, 0, lines))
+        return false;
+    if (how) {
+        how->clear();
+        for (const std::string& line : lines)
+            *how += (how->empty() ? "\"" : " / \"") + line + "\"";
+    }
+    return true;
 }
 
 } // namespace e2e

@@ -62,6 +62,7 @@ struct BoxText
     int lines = 0;
     bool paragraphBreak = false; // a blank line between two lines of text
     Ink ink;
+    std::vector<Ink> lineInk; // the extent of each line, from the top
 };
 
 // Looks at the part of a message box above its button.
@@ -71,5 +72,10 @@ BoxText readBoxText(const Shot& shot, const Geometry& box);
 // window's font, 8.25 points, which is 14 pixels of the substitute for
 // "MS Sans Serif".
 Ink boxTextInk(const std::string& text);
+
+// Whether the lines of a box are the text, broken at blanks where the box
+// wraps it: one line or more, each as wide as its words in the box's font.
+// The lines the text would be read as go to how when given.
+bool laysOut(const BoxText& seen, const std::string& text, std::string* how = nullptr);
 
 } // namespace e2e

@@ -7,6 +7,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/Xfixes.h>
 #include <X11/keysym.h>
 
@@ -162,17 +163,14 @@ XClient::XClient(const std::string& display)
     int event = 0, error = 0, major = 0, minor = 0;
     expect(XTestQueryExtension(m_dpy, &event, &error, &major, &minor), "the X server has no XTest extension");
     expect(XFixesQueryExtension(m_dpy, &event, &error), "the X server has no XFixes extension");
+    expect(XDamageQueryExtension(m_dpy, &m_damageEvent, &error), "the X server has no DAMAGE extension");
     int fixesMajor = 4, fixesMinor = 0;
     XFixesQueryVersion(m_dpy, &fixesMajor, &fixesMinor);
     m_root = DefaultRootWindow(m_dpy);
     m_screenWidth = DisplayWidth(m_dpy, DefaultScreen(m_dpy));
     m_screenHeight = DisplayHeight(m_dpy, DefaultScreen(m_dpy));
     m_protocols = XInternAtom(m_dpy, "WM_PROTOCOLS", False);
-    m_ping = XInternAtom(m_dpy, "_NET_WM_PING", False);
     m_delete = XInternAtom(m_dpy, "WM_DELETE_WINDOW", False);
-    // The echo of a ping is sent to the root window for clients that take
-    // its structure events.
-    XSelectInput(m_dpy, m_root, StructureNotifyMask);
     XSync(m_dpy, False);
 }
 
@@ -441,31 +439,47 @@ void XClient::drainEvents()
     }
 }
 
-bool XClient::ping(Window window, double timeout, const std::function<bool()>& giveUp)
+void XClient::requestClose(Window window) { sendProtocol(window, m_delete); }
+
+bool XClient::exposureRepainted(Window window, double timeout, const std::function<bool()>& giveUp)
 {
     drainEvents();
-    const long token = ++m_pingSerial;
-    sendProtocol(window, m_ping, token); // the echo carries the token back unchanged
+    // Every drawing into the window from now on, each rectangle as it comes.
+    const Damage damage = XDamageCreate(m_dpy, window, XDamageReportRawRectangles);
+    XEvent event{};
+    event.xexpose.type = Expose;
+    event.xexpose.window = window;
+    event.xexpose.x = 0;
+    event.xexpose.y = 0;
+    event.xexpose.width = 1;
+    event.xexpose.height = 1;
+    event.xexpose.count = 0;
+    XSendEvent(m_dpy, window, False, ExposureMask, &event);
+    XFlush(m_dpy);
+    bool painted = false;
     const auto start = std::chrono::steady_clock::now();
-    while (secondsSince(start) < timeout) {
-        while (XPending(m_dpy)) {
+    while (!painted && secondsSince(start) < timeout) {
+        while (!painted && XPending(m_dpy)) {
             XEvent reply;
             XNextEvent(m_dpy, &reply);
             if (reply.type == MappingNotify)
                 XRefreshKeyboardMapping(&reply.xmapping);
-            if (reply.type == ClientMessage && reply.xclient.message_type == m_protocols &&
-                static_cast<Atom>(reply.xclient.data.l[0]) == m_ping && reply.xclient.data.l[3] == token)
-                return true;
+            if (reply.type == m_damageEvent + XDamageNotify) {
+                const auto& notify = reinterpret_cast<const XDamageNotifyEvent&>(reply);
+                painted = notify.damage == damage && notify.area.x == 0 && notify.area.y == 0 &&
+                          notify.area.width > 0 && notify.area.height > 0;
+            }
         }
-        if (giveUp && giveUp())
-            return false;
+        if (painted || (giveUp && giveUp()))
+            break;
         pollfd fd{ConnectionNumber(m_dpy), POLLIN, 0};
         poll(&fd, 1, 10);
     }
-    return false;
+    // Gone with the window, if it is gone: an error then, which is ignored.
+    XDamageDestroy(m_dpy, damage);
+    XFlush(m_dpy);
+    return painted;
 }
-
-void XClient::requestClose(Window window) { sendProtocol(window, m_delete); }
 
 void XClient::sendProtocol(Window window, Atom protocol, long token)
 {

@@ -124,12 +124,23 @@ public:
     void focus(Window window);
     Window focused();
 
-    // Sends _NET_WM_PING to the window and waits for the echo the window
-    // sends back to the root window. True when it comes within the timeout;
-    // false at once when giveUp says so.
-    bool ping(Window window, double timeout = kPatience, const std::function<bool()>& giveUp = {});
     // Asks the window to close, as a window manager's close button does.
     void requestClose(Window window);
+    // Tells the window that its top left pixel was exposed, as the server
+    // does when something that covered it goes away, and waits until the
+    // server reports that the client painted it again. True when that comes
+    // within the timeout; false at once when giveUp says so.
+    //
+    // A toolkit hands an exposure to the window in turn with input: after
+    // every event the server sent the client before, the input it is busy
+    // with too. Once the pixel is painted, the client has handled all of
+    // them, up to a modal loop it has entered for one of them, such as a
+    // message box's, which then is on the screen; and an exposure is painted
+    // together with all that is due, so the screen shows what they changed.
+    // A ping (_NET_WM_PING) says less: the toolkit answers it as soon as it
+    // reads it, and reads on while events come, before it hands any input
+    // over.
+    bool exposureRepainted(Window window, double timeout = kPatience, const std::function<bool()>& giveUp = {});
 
     CursorImage cursor();
 
@@ -147,8 +158,8 @@ private:
     Window m_root = 0;
     int m_screenWidth = 0, m_screenHeight = 0;
     long m_inputEvents = 0;
-    long m_pingSerial = 0;
-    Atom m_protocols = 0, m_ping = 0, m_delete = 0;
+    int m_damageEvent = 0;
+    Atom m_protocols = 0, m_delete = 0;
     std::vector<KeyCode> m_spare;        // the keys the keyboard map leaves empty
     std::map<KeySym, KeyCode> m_given;   // symbols given a spare key
 };

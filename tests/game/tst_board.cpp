@@ -4,6 +4,7 @@
 #include "runtime/units.h"
 #include "support/gamefixture.h"
 
+#include <QBackingStore>
 #include <QDir>
 #include <QPaintEvent>
 #include <QStyleOptionSlider>
@@ -45,6 +46,53 @@ QColor onScreen(window::Form1Window& w, QPoint at)
     const QImage shot = w.grab().toImage();
     return shot.pixelColor((QPointF(at) * shot.devicePixelRatio()).toPoint());
 }
+
+// What the window shows on the screen once the paints due have run: the
+// pixels of its backing store, in device pixels. Only what was painted into
+// it since it was made shows there.
+QImage shownOnScreen(QWidget& window)
+{
+    QApplication::processEvents();
+    // What the toolkit would paint at its next update request, now.
+    QEvent request(QEvent::UpdateRequest);
+    QApplication::sendEvent(&window, &request);
+    const auto* store = dynamic_cast<const QImage*>(window.backingStore()->paintDevice());
+    if (!store)
+        return QImage();
+    return store->copy().convertToFormat(QImage::Format_RGB32);
+}
+
+// The window painted afresh, all of it at once.
+QImage paintedWhole(QWidget& window) { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// How far two pictures of one size are apart within a rectangle: the
+// largest difference of a channel, and where and how many pixels differ by
+// more than the tolerance.
+struct Apart
+{
+    int most = 0;
+    int count = 0;
+    QRect where;
+};
+Apart apart(const QImage& a, const QImage& b, const QRect& within, int tolerance)
+{
+    Apart r;
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                    std::abs(qBlue(p) - qBlue(q))});
+            r.most = std::max(r.most, d);
+            if (d > tolerance) {
+                ++r.count;
+                r.where |= QRect(x, y, 1, 1);
+            }
+        }
+    return r;
+}
+
+// A rectangle, for a message.
+QString describe(const QRect& r) { return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
 
 // Two wrong guesses for code 12333 that score nothing, to move down the board.
 const QString kCode = QStringLiteral("12333");
@@ -265,19 +313,34 @@ void TestBoard::drawingRepaintsOnlyThePeg()
     g.start();
     auto* pic = g.w().PicPrecedente;
     QApplication::processEvents();
+    const QImage before = pic->keptImage();
     PaintSpy spy;
     pic->installEventFilter(&spy);
     g.drop(3, 2);
     QApplication::processEvents();
-    QVERIFY(!spy.painted.isEmpty());
-    // The peg, 45 pixels across, with its outline and a pixel to spare.
+    const QString painted = describe(spy.painted.boundingRect());
+    // At most the peg, 45 pixels across, with its outline and a pixel to spare.
     const QRect peg = QRect(0, 0, 52, 52).translated(pic->insideRect().topLeft() - QPoint(26, 26) +
                                                      QPoint(rt::pixels(board::guessPegX(2)), rt::pixels(rowY(1))));
-    QVERIFY2(peg.contains(spy.painted.boundingRect()), qPrintable(QString("%1,%2 %3x%4")
-                                                                      .arg(spy.painted.boundingRect().x())
-                                                                      .arg(spy.painted.boundingRect().y())
-                                                                      .arg(spy.painted.boundingRect().width())
-                                                                      .arg(spy.painted.boundingRect().height())));
+    QVERIFY2(peg.contains(spy.painted.boundingRect()), qPrintable(painted));
+    // At least every pixel the drop changed: the peg's whole disc, outline
+    // and antialiased edge. The changed pixels are device pixels of the
+    // inside; each is a part of a logical pixel of the box, or of two.
+    const QImage after = pic->keptImage();
+    QCOMPARE(after.size(), before.size());
+    const qreal ratio = after.devicePixelRatio();
+    QRegion changed;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (after.pixel(x, y) != before.pixel(x, y))
+                changed += QRectF(x / ratio, y / ratio, 1 / ratio, 1 / ratio).toAlignedRect();
+    changed.translate(pic->insideRect().topLeft());
+    // The disc and its outline reach 23 pixels from the centre each way.
+    QVERIFY2(changed.boundingRect().width() >= 46 && changed.boundingRect().height() >= 46,
+             qPrintable(describe(changed.boundingRect())));
+    const QRegion missed = changed - spy.painted;
+    QVERIFY2(missed.isEmpty(), qPrintable(QString("repainted %1, but the drop changed pixels outside it, within %2")
+                                              .arg(painted, describe(missed.boundingRect()))));
 }
 
 void TestBoard::keptOnlyWithAutoRedraw()
@@ -331,22 +394,93 @@ void TestBoard::screenShowsTheKeptImage()
 {
     // The box as it paints and what it keeps, rendered, look alike: at the
     // start, when the board is untouched paper, and once it has grown, with
-    // the silver below the paper.
+    // the silver below the paper. What the screen shows is the same: after
+    // the box painted what a drawing changed, after it painted what another
+    // widget had covered, and after it moved, each time only a part of it.
     GameFixture g(kCode);
     g.start();
-    rt::PictureBox* pic = g.w().PicPrecedente;
-    auto compare = [pic] {
+    auto& w = g.w();
+    rt::PictureBox* pic = w.PicPrecedente;
+    auto compareKept = [pic] {
         const QImage kept = pic->keptImage().convertToFormat(QImage::Format_RGB32);
         const QImage shown = pic->grab(pic->insideRect()).toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.size(), kept.size());
         QCOMPARE(shown, kept);
     };
-    compare();
+    // The screen and the window painted whole, compared on the board's
+    // inside, in device pixels. A partial paint need not give the very
+    // pixels of a whole one: a figure drawn at another place in the window,
+    // once the board has moved, may round its antialiased edge a level
+    // apart; and at a density that is not a whole number the background
+    // picture, scaled, is sampled from where each paint starts. What a paint
+    // leaves out, or leaves over, is far more than that.
+    auto compareScreen = [&w, pic](const char* after) {
+        const QImage screen = shownOnScreen(w);
+        const QImage whole = paintedWhole(w);
+        QCOMPARE(screen.size(), whole.size());
+        const qreal ratio = whole.devicePixelRatio();
+        const int tolerance = ratio == std::floor(ratio) ? 1 : 40;
+        const QRectF inside(QPointF(pic->mapTo(&w, pic->insideRect().topLeft())) * ratio,
+                            QSizeF(pic->insideRect().size()) * ratio);
+        const QRect board = QRect(QPoint(int(std::ceil(inside.left())), int(std::ceil(inside.top()))),
+                                  QPoint(int(std::floor(inside.right())) - 1, int(std::floor(inside.bottom())) - 1))
+                                .intersected(whole.rect());
+        const Apart a = apart(screen, whole, board, tolerance);
+        QVERIFY2(a.count == 0, qPrintable(QString("after %1: %2 pixels of the board differ by more than %3, up to %4, "
+                                                  "within %5")
+                                              .arg(after)
+                                              .arg(a.count)
+                                              .arg(tolerance)
+                                              .arg(a.most)
+                                              .arg(describe(a.where))));
+    };
+    // A widget over part of the board, its edges across pegs, in a colour
+    // the board never shows; once it is hidden the board paints what it
+    // covered, and that alone.
+    auto coverAndUncover = [&](const QRect& covered) {
+        QWidget cover(&w);
+        cover.setAutoFillBackground(true);
+        QPalette palette = cover.palette();
+        palette.setColor(QPalette::Window, QColor(255, 0, 255));
+        cover.setPalette(palette);
+        cover.setGeometry(covered);
+        cover.show();
+        cover.raise();
+        const QImage covering = shownOnScreen(w);
+        const QPoint inside = QPointF(covered.center() * covering.devicePixelRatio()).toPoint();
+        QCOMPARE(covering.pixelColor(inside), QColor(255, 0, 255));
+        PaintSpy spy;
+        pic->installEventFilter(&spy);
+        cover.hide();
+        QApplication::processEvents();
+        pic->removeEventFilter(&spy);
+        // A part of the box, not all of it.
+        QVERIFY(!spy.painted.isEmpty());
+        QVERIFY2(!(QRegion(pic->rect()) - spy.painted).isEmpty(), qPrintable(describe(spy.painted.boundingRect())));
+    };
+
+    compareKept();
+    compareScreen("the start");
     QVERIFY(near(g.board(2400, 5000), QColor(191, 193, 227), 40));
-    for (int row = 1; row <= 11; ++row)
+    g.play(QStringLiteral("12144"));
+    g.drop(1, 1);
+    g.drop(4, 3);
+    compareScreen("drops");
+    // Across the guess pegs of rows 1 and 2, and the score of row 1.
+    const QPoint row1 = inWindow(w, board::guessPegX(1), rowY(1));
+    coverAndUncover(QRect(row1 + QPoint(-7, -11), QSize(290, 57)));
+    compareScreen("uncovering part of the board");
+    compareKept();
+
+    for (int row = 2; row <= 11; ++row)
         g.play(kMiss);
     QCOMPARE(g.form.Tentativo, rt::Int16(12));
-    compare();
+    compareScreen("growing and scrolling");
+    compareKept();
+    w.VScroll1->setValue(300);
+    compareScreen("scrolling back a little");
+    coverAndUncover(QRect(inWindow(w, board::guessPegX(2), rowY(11)) + QPoint(13, -30), QSize(150, 40)));
+    compareScreen("uncovering part of the grown board");
     QCOMPARE(g.board(2400, 7500), kSilver);
     QCOMPARE(g.board(board::guessPegX(1), rowY(11)), drawn::kYellow);
 }

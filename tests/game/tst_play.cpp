@@ -3,7 +3,10 @@
 
 #include "support/gamefixture.h"
 
+#include <QMap>
 #include <QRandomGenerator>
+
+#include <optional>
 
 using rt::Int16;
 
@@ -11,6 +14,31 @@ namespace {
 
 const QString kFineGioco = QStringLiteral("FINE GIOCO");
 const QString kBasta = QStringLiteral("BASTA NON SAI GIOCARE RITIRATI !!");
+
+// The verdict of a win on the given attempt, by the ranges of attempts:
+// their first words, then the attempt, then the last (only the range 2 to 5
+// ends with a blank); none for an attempt no one can win on.
+std::optional<QString> verdictOf(int attempt)
+{
+    if (attempt == 1)
+        return QStringLiteral("NON CI CREDO HAI SICURAMENTE BARATO");
+    struct Range
+    {
+        int first, last;
+        const char* before;
+        const char* after;
+    };
+    static const Range ranges[] = {
+        {2, 5, "SEI UN FENOMENO hai indovinato in ", " prove "},
+        {6, 10, "BRAVO HAI VINTO hai indovinato in ", " prove"},
+        {11, 18, "HAI OTTENUTO UN RISULTATO SUFFICENTE hai indovinato in ", " prove"},
+        {19, 25, "MEGLIO TARDI CHE MAI hai indovinato in ", " prove"},
+    };
+    for (const Range& r : ranges)
+        if (attempt >= r.first && attempt <= r.last)
+            return QString::fromLatin1(r.before) + QString::number(attempt) + QString::fromLatin1(r.after);
+    return std::nullopt;
+}
 
 bool showsArtwork(GameFixture& g, int slot, int colour)
 {
@@ -345,6 +373,7 @@ void TestPlay::randomGamesKeepInvariants()
     const quint32 seed = 20261222;
     QRandomGenerator rng(seed);
     int wins = 0, limits = 0;
+    QMap<int, int> winsAt; // attempt, games won on it
     for (int game = 0; game < 100; ++game) {
         QString code;
         for (int i = 0; i < 5; ++i)
@@ -404,10 +433,17 @@ void TestPlay::randomGamesKeepInvariants()
             QCOMPARE(g.form.Tentativo, Int16(26));
         } else {
             ++wins;
-            QCOMPARE(g.messages.shown.first().text, *game::rules::verdict(g.form.Tentativo));
+            ++winsAt[g.form.Tentativo];
+            const std::optional<QString> verdict = verdictOf(g.form.Tentativo);
+            QVERIFY2(verdict, qPrintable(QString("a win on attempt %1").arg(g.form.Tentativo)));
+            QCOMPARE(g.messages.shown.first().text, *verdict);
+            QCOMPARE(g.messages.shown.first().title, QStringLiteral("Cromivo"));
         }
     }
-    qInfo("%d games won, %d lost at the attempt limit", wins, limits);
+    QStringList won;
+    for (auto it = winsAt.cbegin(); it != winsAt.cend(); ++it)
+        won << QString("%1 on attempt %2").arg(it.value()).arg(it.key());
+    qInfo("%d games won (%s), %d lost at the attempt limit", wins, qPrintable(won.join(", ")), limits);
     QVERIFY(wins > 0 && limits > 0);
 }
 
