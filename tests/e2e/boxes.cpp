@@ -23,7 +23,11 @@ void boxDestroyedFromOutside(Context& c)
     XSync(c.x.display(), False);
     // The box is closed, as if answered: the window takes input again.
     waitFor("the game to take input after its box was destroyed", [&] { return !game.messageBox(); });
+    // The game closes the box once it is told of its end, in a step of its
+    // own after that news; the exposure it repaints along with the news may
+    // come before that step, a second one comes after it.
     game.sync("the box destroyed");
+    game.sync("the box closed");
     game.drop(2, 3);
     game.focusWindow();
     game.x().tap(XK_Escape);

@@ -446,19 +446,28 @@ bool XClient::exposureRepainted(Window window, double timeout, const std::functi
     drainEvents();
     // Every drawing into the window from now on, each rectangle as it comes.
     const Damage damage = XDamageCreate(m_dpy, window, XDamageReportRawRectangles);
-    XEvent event{};
-    event.xexpose.type = Expose;
-    event.xexpose.window = window;
-    event.xexpose.x = 0;
-    event.xexpose.y = 0;
-    event.xexpose.width = 1;
-    event.xexpose.height = 1;
-    event.xexpose.count = 0;
-    XSendEvent(m_dpy, window, False, ExposureMask, &event);
-    XFlush(m_dpy);
+    const auto expose = [&] {
+        XEvent event{};
+        event.xexpose.type = Expose;
+        event.xexpose.window = window;
+        event.xexpose.x = 0;
+        event.xexpose.y = 0;
+        event.xexpose.width = 1;
+        event.xexpose.height = 1;
+        event.xexpose.count = 0;
+        XSendEvent(m_dpy, window, False, ExposureMask, &event);
+        XFlush(m_dpy);
+    };
+    expose();
+    // Only the pixel itself, put on the screen alone, is the answer: the
+    // toolkit puts back just what was exposed when nothing else is due. A
+    // larger paint over it may be one the game made of its own, for input
+    // it had not all handled yet; or it may have taken the exposure in with
+    // other changes. The pixel is exposed again then, until it comes alone.
     bool painted = false;
     const auto start = std::chrono::steady_clock::now();
     while (!painted && secondsSince(start) < timeout) {
+        bool again = false;
         while (!painted && XPending(m_dpy)) {
             XEvent reply;
             XNextEvent(m_dpy, &reply);
@@ -466,12 +475,18 @@ bool XClient::exposureRepainted(Window window, double timeout, const std::functi
                 XRefreshKeyboardMapping(&reply.xmapping);
             if (reply.type == m_damageEvent + XDamageNotify) {
                 const auto& notify = reinterpret_cast<const XDamageNotifyEvent&>(reply);
-                painted = notify.damage == damage && notify.area.x == 0 && notify.area.y == 0 &&
-                          notify.area.width > 0 && notify.area.height > 0;
+                if (notify.damage != damage || notify.area.x != 0 || notify.area.y != 0)
+                    continue;
+                if (notify.area.width == 1 && notify.area.height == 1)
+                    painted = true;
+                else
+                    again = true;
             }
         }
         if (painted || (giveUp && giveUp()))
             break;
+        if (again)
+            expose();
         pollfd fd{ConnectionNumber(m_dpy), POLLIN, 0};
         poll(&fd, 1, 10);
     }

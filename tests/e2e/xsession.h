@@ -128,8 +128,9 @@ public:
     void requestClose(Window window);
     // Tells the window that its top left pixel was exposed, as the server
     // does when something that covered it goes away, and waits until the
-    // server reports that the client painted it again. True when that comes
-    // within the timeout; false at once when giveUp says so.
+    // server reports that the client put that pixel, alone, on the screen
+    // again. True when that comes within the timeout; false at once when
+    // giveUp says so.
     //
     // A toolkit hands an exposure to the window in turn with input: after
     // every event the server sent the client before, the input it is busy
@@ -137,9 +138,10 @@ public:
     // them, up to a modal loop it has entered for one of them, such as a
     // message box's, which then is on the screen; and an exposure is painted
     // together with all that is due, so the screen shows what they changed.
-    // A ping (_NET_WM_PING) says less: the toolkit answers it as soon as it
-    // reads it, and reads on while events come, before it hands any input
-    // over.
+    // A paint of more than the pixel does not count: the client may have
+    // made it of its own, before it came to the exposure. A ping
+    // (_NET_WM_PING) says less: the toolkit answers it as soon as it reads
+    // it, and reads on while events come, before it hands any input over.
     bool exposureRepainted(Window window, double timeout = kPatience, const std::function<bool()>& giveUp = {});
 
     CursorImage cursor();
