@@ -394,6 +394,9 @@ void exitByEscapeInDrag(Context& c)
     waitFor("the pointer to turn into pencil 3 as the drag starts", [&] { return game.pointerIsPencil(3, &why); },
             kPatience, [&] { return why; });
     game.moveTo(tile.cx() + 40, tile.cy() + 60);
+    // The pointer is looked at once the drag has handled the move: until
+    // then what it shows is not yet the drag's doing.
+    game.sync("the move in the drag");
     expect(game.pointerIsPencil(3, &why), "the pointer is not the pencil in the drag: " + why);
     game.x().tap(XK_Escape);
     const int status = game.awaitEndWithoutBox("the game to end on Esc in a drag");
