@@ -24,7 +24,8 @@ cleanup() {
 trap cleanup EXIT
 
 mkfifo "$work/displayfd"
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
+# No auto-repeat: a key held a little long on a loaded machine is still one key.
+Xvfb -displayfd 3 -noreset -nolisten tcp -r -screen 0 1024x768x24 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 read -r number <"$work/displayfd"
 export DISPLAY=:$number

@@ -91,7 +91,10 @@ cleanup() {
 trap cleanup EXIT
 
 mkfifo "$work/displayfd"
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
+# No auto-repeat: xdotool presses and releases a key in two steps, and on a
+# loaded machine the release may come late enough for the server to repeat
+# the key, a second Tab that moves the focus on before Orca has spoken.
+Xvfb -displayfd 3 -noreset -nolisten tcp -r -screen 0 1024x768x24 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 read -r number <"$work/displayfd"
 export DISPLAY=:$number

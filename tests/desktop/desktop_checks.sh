@@ -228,7 +228,8 @@ start_and_close() {
 
   # Xvfb picks a free display and writes its number once it accepts clients.
   mkfifo "$work/displayfd"
-  Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
+  # No auto-repeat: a key held a little long on a loaded machine is still one key.
+  Xvfb -displayfd 3 -noreset -nolisten tcp -r -screen 0 1024x768x24 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   local number=""
   read -r number <"$work/displayfd" || true

@@ -176,7 +176,8 @@ install_in_fresh_root() {
   local x="$roots/x" display="" game status=0 window
   mkdir -p "$x"
   mkfifo "$x/displayfd"
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$x/displayfd" >"$x/xvfb.log" 2>&1 &
+  # No auto-repeat: a key held a little long on a loaded machine is still one key.
+  Xvfb -displayfd 3 -nolisten tcp -r -screen 0 1024x768x24 3>"$x/displayfd" >"$x/xvfb.log" 2>&1 &
   local xvfb=$!
   read -r display <"$x/displayfd" || true
   if [ -z "$display" ]; then

@@ -111,8 +111,10 @@ XServer::XServer(int width, int height)
         if (exists("/tmp/.X" + n + "-lock") || exists("/tmp/.X11-unix/X" + n))
             continue;
         m_log = "/tmp/cromivo-e2e-xvfb-" + std::to_string(getpid()) + "-" + n + ".log";
+        // No auto-repeat (-r): a key that a loaded machine releases late is
+        // still one key.
         auto server = std::make_unique<Child>(
-            std::vector<std::string>{"/usr/bin/Xvfb", ":" + n, "-noreset", "-nolisten", "tcp", "-screen", "0", screen},
+            std::vector<std::string>{"/usr/bin/Xvfb", ":" + n, "-noreset", "-nolisten", "tcp", "-r", "-screen", "0", screen},
             std::vector<std::string>{}, m_log, SIGTERM); // on SIGTERM it removes its lock file
         // Ready when it takes connections and the lock is its own: another
         // driver may have started a server on the same number just now.

@@ -81,7 +81,7 @@ def start_xvfb():
     """An Xvfb server on a display number nobody uses: Xvfb picks one and
     writes it once it takes connections."""
     reader, writer = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(writer), "-nolisten", "tcp", "-noreset", "-screen", "0",
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(writer), "-nolisten", "tcp", "-noreset", "-r", "-screen", "0",
                                "1024x768x24"], pass_fds=(writer,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(writer)
     with os.fdopen(reader) as numbers:
