@@ -18,7 +18,7 @@ import sys
 import time
 
 from codebreaking import COLOURS
-from orca_ear import (await_end, colour_key, fail, game, key, notices, plain, press, row_said, say, says,
+from orca_ear import (await_end, colour_key, echo_of, fail, game, key, notices, plain, press, row_said, say, says,
                       slot_said, type_key)
 
 COLOUR_OF = {name: number for number, name in COLOURS.items()}
@@ -56,6 +56,21 @@ def drag_tile(window, colour, slot):
 def type_text(ear, text):
     for letter in text:
         type_key(ear, letter)
+
+
+def tab_on(ear):
+    """Tab, and what Orca says after its echo: what it still had to say of
+    the control before (a description) comes before the echo, and is not
+    taken for the next control's."""
+    since = ear.mark()
+    key("Tab")
+
+    def after_echo(said):
+        echoes = [i for i, u in enumerate(said) if plain(u) == echo_of("Tab")]
+        return [u for u in said[echoes[0] + 1:] if plain(u) != echo_of("Tab")] if echoes else []
+
+    ear.await_("what follows the echo of Tab", lambda s: len(after_echo(s)) > 0, since)
+    return after_echo(ear.heard[since:])
 
 
 def play_row(ear, guess):
@@ -101,7 +116,7 @@ def main():
     # The colours kept: the check box, the last of the tab order, ticked
     # with Space; a row typed with the keys and checked.
     for _ in range(8):
-        said = press(ear, "Tab", "the next control", lambda s: len(s) > 0)
+        said = tab_on(ear)
         if any(plain(u).startswith("Mantieni colori precedenti") for u in said):
             break
     else:
