@@ -381,6 +381,8 @@ void TestAccessibility::cheatBoxIsNamedBeforeItsSelection_data()
     // between them are hidden), CHEAT after it.
     QTest::newRow("Tab from EXIT") << "CmdUscita" << int(Qt::Key_Tab) << int(Qt::NoModifier);
     QTest::newRow("Shift+Tab from CHEAT") << "Command1" << int(Qt::Key_Backtab) << int(Qt::ShiftModifier);
+    // Once the code is shown, its last box comes just before the cheat box.
+    QTest::newRow("Tab from code box 5") << "Text5" << int(Qt::Key_Tab) << int(Qt::NoModifier);
 }
 
 void TestAccessibility::cheatBoxIsNamedBeforeItsSelection()
@@ -397,6 +399,13 @@ void TestAccessibility::cheatBoxIsNamedBeforeItsSelection()
     auto& w = g.w();
     w.Text6->setText(QStringLiteral("ciao"));
     QWidget* start = from == QLatin1String("Command1") ? static_cast<QWidget*>(w.Command1) : w.CmdUscita;
+    if (from == QLatin1String("Text5")) {
+        for (rt::TextBox* codeBox : w.codeBoxes()) {
+            codeBox->setText(QStringLiteral("2"));
+            codeBox->setVisible(true);
+        }
+        start = w.Text5;
+    }
     start->setFocus(Qt::MouseFocusReason);
     heard.clear();
     QTest::keyClick(start, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
