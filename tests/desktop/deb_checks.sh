@@ -6,6 +6,14 @@
 # check (package_check.sh). Sourced; each check calls the caller's `fail`
 # once for every fault it finds.
 
+# grep that reads all its input before it answers, for the end of a pipe:
+# grep -q stops at the first match, and under `set -o pipefail` the writer
+# it leaves behind, killed by SIGPIPE, fails the whole pipe when it had
+# more to write (a timing matter, more likely on a loaded machine).
+quiet_grep() {
+  grep "$@" >/dev/null
+}
+
 # The upstream part x.y.z of a Debian version: what the program calls its
 # version, whatever the archive adds (an epoch, +b1, +deb13u1, ~bpo13+1).
 upstream_version() {
@@ -43,7 +51,7 @@ check_deb_contents() {
     [ "$(dpkg-deb -f "$deb" "${field%%:*}")" = "$wanted" ] ||
       fail "${field%%:*} is '$(dpkg-deb -f "$deb" "${field%%:*}")', expected '$wanted'"
   done
-  dpkg-deb -f "$deb" Maintainer | grep -q '^Cromivo ' || fail "Maintainer does not name the project: $(dpkg-deb -f "$deb" Maintainer)"
+  dpkg-deb -f "$deb" Maintainer | quiet_grep '^Cromivo ' || fail "Maintainer does not name the project: $(dpkg-deb -f "$deb" Maintainer)"
 
   # The libraries the program links, found by dh_shlibdeps, then what no
   # library brings in: the platform plugin that reaches the display, and
@@ -54,12 +62,12 @@ check_deb_contents() {
   # Qt's core library is libqt6core6t64 from Debian 13 on (64-bit time).
   local relation
   for needed in libqt6widgets6 libqt6gui6 'libqt6core6(t64)?' libfontconfig1 libc6 qt6-qpa-plugins; do
-    printf '%s\n' "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | grep -qxE "$needed" ||
+    printf '%s\n' "$depends" | tr ',' '\n' | sed 's/^ *//; s/ .*//' | quiet_grep -xE "$needed" ||
       fail "Depends lacks $needed"
   done
   # The Liberation 2 fonts, whichever name the release gives them.
   relation='fonts-liberation (>= 1:2.1.5-2~) | fonts-liberation2'
-  printf '%s\n' "$depends" | tr ',' '\n' | sed 's/^ *//' | grep -qxF "$relation" ||
+  printf '%s\n' "$depends" | tr ',' '\n' | sed 's/^ *//' | quiet_grep -xF "$relation" ||
     fail "Depends lacks $relation"
 
   # Package managers show the description as it stands.
@@ -83,19 +91,19 @@ check_deb_contents() {
 
   local program=$root/usr/games/cromivo
   if [ -f "$program" ]; then
-    file -b "$program" | grep -q '^ELF .*, stripped' || fail "usr/games/cromivo is not a stripped ELF program: $(file -b "$program")"
-    ! readelf -d "$program" | grep -qE '\((RPATH|RUNPATH)\)' || fail "usr/games/cromivo carries a library search path"
+    file -b "$program" | quiet_grep '^ELF .*, stripped' || fail "usr/games/cromivo is not a stripped ELF program: $(file -b "$program")"
+    ! readelf -d "$program" | quiet_grep -E '\((RPATH|RUNPATH)\)' || fail "usr/games/cromivo carries a library search path"
     # Built with the distribution's hardening: a position-independent
     # program, whose symbols are all bound at the start (BIND_NOW) and whose
     # relocated data is then read-only (RELRO).
     local dynamic
     dynamic=$(readelf -d "$program")
-    printf '%s\n' "$dynamic" | grep -qE '\(FLAGS\) .*\bBIND_NOW\b|\(FLAGS_1\) .*\bNOW\b' ||
+    printf '%s\n' "$dynamic" | quiet_grep -E '\(FLAGS\) .*\bBIND_NOW\b|\(FLAGS_1\) .*\bNOW\b' ||
       fail "usr/games/cromivo is not linked to bind its symbols at the start (BIND_NOW): $(printf '%s\n' "$dynamic" | grep FLAGS)"
-    if ! readelf -h "$program" | grep -qE '^ *Type: +DYN' || ! printf '%s\n' "$dynamic" | grep -qE '\(FLAGS_1\) .*\bPIE\b'; then
+    if ! readelf -h "$program" | quiet_grep -E '^ *Type: +DYN' || ! printf '%s\n' "$dynamic" | quiet_grep -E '\(FLAGS_1\) .*\bPIE\b'; then
       fail "usr/games/cromivo is not a position-independent executable: $(file -b "$program")"
     fi
-    readelf -lW "$program" | grep -q '^ *GNU_RELRO ' || fail "usr/games/cromivo has no read-only relocations (GNU_RELRO)"
+    readelf -lW "$program" | quiet_grep '^ *GNU_RELRO ' || fail "usr/games/cromivo has no read-only relocations (GNU_RELRO)"
     local answer
     answer=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version 2>&1) || fail "the packaged program's --version fails"
     [ "$answer" = "cromivo $(upstream_version "$version")" ] ||
@@ -115,7 +123,7 @@ check_deb_contents() {
     gzip -t "$page" || fail "the manual page is not a valid gzip file"
     out=$(zcat "$page" | LC_ALL=C.UTF-8 groff -man -ww -z -Tutf8 2>&1) || fail "groff fails on the packaged manual page"
     [ -z "$out" ] || fail "groff warns on the packaged manual page: $out"
-    zcat "$page" | grep -q 'cromivo '"$(upstream_version "$version")" ||
+    zcat "$page" | quiet_grep 'cromivo '"$(upstream_version "$version")" ||
       fail "the manual page does not give version $(upstream_version "$version")"
   fi
 
@@ -140,7 +148,7 @@ appstream_passes() {
   [ "$status" -eq 0 ] && return 0
   # validate-tree indents its lines under the file's name.
   other=$(printf '%s\n' "$out" | grep -E '^ *[EW]: ' | grep -v ':~: url-homepage-missing$' || true)
-  [ -z "$other" ] && printf '%s\n' "$out" | grep -qE '^ *W: .*:~: url-homepage-missing$'
+  [ -z "$other" ] && printf '%s\n' "$out" | quiet_grep -E '^ *W: .*:~: url-homepage-missing$'
 }
 
 # Lintian on the packages a .changes file lists (the source, the game and its
@@ -162,7 +170,7 @@ check_lintian() {
   fi
   local bad
   bad=$(printf '%s\n' "$out" | grep -E '^[EW]: ' || true)
-  if [ -n "${2:-}" ] && [ -n "$bad" ] && ! printf '%s\n' "$bad" | grep -qv ': appstream-metadata-validation-failed ' &&
+  if [ -n "${2:-}" ] && [ -n "$bad" ] && ! printf '%s\n' "$bad" | quiet_grep -v ': appstream-metadata-validation-failed ' &&
     appstream_passes validate "$2" >/dev/null; then
     echo "lintian's one warning is AppStream's missing homepage: let pass"
     bad=

@@ -105,12 +105,12 @@ check_software_centre() {
     --data-dir="$out/data" --icons-dir="$out/icons" "$stage" 2>&1) || status=$?
   printf '%s\n' "$log"
   [ "$status" -eq 0 ] || fail "appstreamcli compose fails"
-  zcat "$out/data/cromivo.xml.gz" 2>/dev/null | grep -q '<id>it.cromivo.cromivo</id>' ||
+  zcat "$out/data/cromivo.xml.gz" 2>/dev/null | quiet_grep '<id>it.cromivo.cromivo</id>' ||
     fail "the catalog has no component it.cromivo.cromivo"
   # The icons are cached as PNG, or as JPEG XL from AppStream 1.2 on.
   local size
   for size in 64 128; do
-    zcat "$out/data/cromivo.xml.gz" | grep -q "<icon type=\"cached\" width=\"$size\" height=\"$size\">" &&
+    zcat "$out/data/cromivo.xml.gz" | quiet_grep "<icon type=\"cached\" width=\"$size\" height=\"$size\">" &&
       compgen -G "$out/icons/${size}x${size}/it.cromivo.cromivo.*" >/dev/null ||
       fail "the catalog has no ${size}x${size} icon"
   done
@@ -141,10 +141,10 @@ check_files() {
   local binary=$stage/bin/cromivo
   if [ -f "$binary" ]; then
     [ -x "$binary" ] || fail "bin/cromivo is not executable"
-    file -b "$binary" | grep -q '^ELF .* executable' || fail "bin/cromivo is not an ELF executable: $(file -b "$binary")"
+    file -b "$binary" | quiet_grep '^ELF .* executable' || fail "bin/cromivo is not an ELF executable: $(file -b "$binary")"
     # The game links only system libraries; a search path of its own would
     # make it load libraries from beside the prefix.
-    if readelf -d "$binary" | grep -qE '\((RPATH|RUNPATH)\)'; then
+    if readelf -d "$binary" | quiet_grep -E '\((RPATH|RUNPATH)\)'; then
       fail "bin/cromivo carries a library search path: $(readelf -d "$binary" | grep -E 'RPATH|RUNPATH')"
     fi
   fi
@@ -367,7 +367,7 @@ check_options() {
     if [ "$want" -eq 0 ]; then
       [ -z "$err" ] || fail "cromivo $args printed on stderr: $err"
       for pattern in "${fields[@]:2}"; do
-        printf '%s\n' "$out" | grep -q -e "$pattern" || fail "cromivo $args: no line matches '$pattern' in: $out"
+        printf '%s\n' "$out" | quiet_grep -e "$pattern" || fail "cromivo $args: no line matches '$pattern' in: $out"
       done
     else
       # An ignored argument leaves the game to start, which needs a display.
