@@ -18,7 +18,7 @@ import sys
 import time
 
 from codebreaking import COLOURS
-from orca_ear import (await_end, colour_key, echo_of, fail, game, key, notices, plain, press, row_said, say, says,
+from orca_ear import (await_end, colour_key, fail, game, key, notices, plain, press, row_said, say, says,
                       slot_said, type_key)
 
 COLOUR_OF = {name: number for number, name in COLOURS.items()}
@@ -56,21 +56,6 @@ def drag_tile(window, colour, slot):
 def type_text(ear, text):
     for letter in text:
         type_key(ear, letter)
-
-
-def tab_on(ear):
-    """Tab, and what Orca says after its echo: what it still had to say of
-    the control before (a description) comes before the echo, and is not
-    taken for the next control's."""
-    since = ear.mark()
-    key("Tab")
-
-    def after_echo(said):
-        echoes = [i for i, u in enumerate(said) if plain(u) == echo_of("Tab")]
-        return [u for u in said[echoes[0] + 1:] if plain(u) != echo_of("Tab")] if echoes else []
-
-    ear.await_("what follows the echo of Tab", lambda s: len(after_echo(s)) > 0, since)
-    return after_echo(ear.heard[since:])
 
 
 def play_row(ear, guess):
@@ -114,13 +99,14 @@ def main():
     say("code box 5 on Tab: '%s'" % box)
 
     # The colours kept: the check box, the last of the tab order, ticked
-    # with Space; a row typed with the keys and checked.
-    for _ in range(8):
-        said = tab_on(ear)
-        if any(plain(u).startswith("Mantieni colori precedenti") for u in said):
-            break
-    else:
-        fail("Tab never came to the check box")
+    # with Space; a row typed with the keys and checked. Each Tab waits for
+    # the control it comes to: what Orca still has to say of one control
+    # may come after the next key's echo, and a Tab pressed on it would move
+    # the focus on before the control in between is spoken.
+    for name, heard in (("the cheat box", "Parola d'ordine"), ("CHEAT", "CHEAT"),
+                        ("the board's scroll bar", "Scorrimento del tabellone"),
+                        ("the check box", "Mantieni colori precedenti")):
+        press(ear, "Tab", name, says(heard))
     press(ear, "space", "the check box ticked", lambda s: any("checked" in plain(u) and "not" not in plain(u)
                                                                for u in s))
     wrong = [(c % 4) + 1 for c in code]  # every colour another: no win
