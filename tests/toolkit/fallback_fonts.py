@@ -21,6 +21,8 @@ import sys
 import tempfile
 import time
 
+from xvfb import start_xvfb
+
 # The window's families and the stand-ins that draw them.
 FAMILIES = ["MS Sans Serif", "Arial", "Times New Roman", "Liberation Sans", "Liberation Serif"]
 # The caption of the check box, "Mantieni colori precedenti", on its own
@@ -75,18 +77,6 @@ def fonts_under(config, family=None):
     env = dict(system_env(), FONTCONFIG_FILE=config)
     pattern = [":family=" + family] if family else []
     return subprocess.run(["fc-list"] + pattern, env=env, capture_output=True, text=True, check=True).stdout.strip()
-
-
-def start_xvfb():
-    """An Xvfb server on a display number nobody uses: Xvfb picks one and
-    writes it once it takes connections."""
-    reader, writer = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(writer), "-nolisten", "tcp", "-noreset", "-r", "-screen", "0",
-                               "1024x768x24"], pass_fds=(writer,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(writer)
-    with os.fdopen(reader) as numbers:
-        number = numbers.readline().strip()
-    return server, number
 
 
 def screenshot(window, env):

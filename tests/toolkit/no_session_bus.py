@@ -20,6 +20,8 @@ import sys
 import tempfile
 import time
 
+from xvfb import start_xvfb
+
 PR_SET_CHILD_SUBREAPER = 36
 
 
@@ -70,20 +72,6 @@ def left_behind(known, wait=3.0):
         time.sleep(0.1)
 
 
-def start_xvfb():
-    """An Xvfb server on a display number nobody uses: Xvfb picks one and
-    writes it once it takes connections."""
-    reader, writer = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(writer), "-nolisten", "tcp", "-noreset", "-r", "-screen", "0",
-                               "1024x768x24"], pass_fds=(writer,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(writer)
-    with os.fdopen(reader) as numbers:
-        number = numbers.readline().strip()
-    if not number:
-        fail("Xvfb did not start")
-    return server, number
-
-
 def main():
     game = sys.argv[1]
     if ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0:
@@ -95,6 +83,8 @@ def main():
     runtime_dir = os.path.join(work, "runtime")
     os.mkdir(runtime_dir, 0o700)
     xvfb, number = start_xvfb()
+    if not number:
+        fail("Xvfb did not start")
     known = {xvfb.pid}
     # A desktop without a session bus: no address, no bus in the runtime
     # folder, and a home of its own for whatever libdbus writes there.
