@@ -89,7 +89,7 @@ installed_version() {
 satisfied_by() { # NAME [OP VERSION] VERSION_FOUND
   [ -n "$4" ] && { [ -z "$2" ] || dpkg --compare-versions "$4" "$2" "$3"; }
 }
-alternatives_of() { # the spec's alternatives, one "name op version" a line
+alternatives_of() { # a dependency's alternatives (a | b), one "name op version" a line
   printf '%s\n' "$1" | tr '|' '\n' | sed -E 's/^ *([^ (]+) *(\(([<>=]+) *([^)]+)\))? *$/\1 \3 \4/'
 }
 is_there() {

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Every file of the tree says who holds its copyright and under which
-# licence, as the REUSE specification asks: `reuse lint` on the tree's own
+# licence, in the form `reuse lint` checks: it runs on the tree's own
 # files (those git knows, or every file but build/ outside a checkout),
 # copied aside so that build output and editors' files are not linted.
 # Usage: reuse_lint.sh SOURCE_DIR
