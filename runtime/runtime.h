@@ -46,8 +46,6 @@ public:
     void windowClosed();
 
     bool hasEnded() const { return m_ended; }
-    // Whether a message box waits for the player now.
-    bool boxOpen() const { return m_boxes > 0; }
     // 0, or 1 once a run-time error has ended the program.
     int exitStatus() const { return m_exitStatus; }
 

@@ -164,13 +164,14 @@ void QtMessageBox::show(const QString& text, const QString& title)
     // Assistive tools read the text from the box itself (Orca 48 and later)
     // or from its label (Orca 43); the label is read, not a text to edit,
     // which Orca 51 would pass over.
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     if (!preface.isEmpty()) {
         const QString spoken = preface + QStringLiteral(". ") + text;
         box.setProperty(kSpokenText, spoken);
-        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        if (label)
             label->setAccessibleName(spoken);
     }
-    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+    if (label)
         label->setTextInteractionFlags(Qt::NoTextInteraction);
     // The same on every desktop: the window's font, a plain "OK" (a theme
     // may add a shortcut mark), and no icon on the button either.

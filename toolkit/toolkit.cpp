@@ -164,10 +164,9 @@ public:
         if (folder.size() >= qsizetype(sizeof s_startFolder) || !mkdtemp(folder.data()))
             return;
         std::memcpy(s_startFolder, folder.constData(), folder.size() + 1);
-        m_folder = folder;
         m_runtime = runtime;
         m_hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
-        qputenv("XDG_RUNTIME_DIR", m_folder);
+        qputenv("XDG_RUNTIME_DIR", folder);
     }
     ~SettledEnvironment() { giveBack(); }
     SettledEnvironment(const SettledEnvironment&) = delete;
@@ -176,14 +175,13 @@ public:
     // Once the start no longer needs it, and no thread of the start runs.
     void giveBack()
     {
-        if (m_folder.isEmpty())
+        if (s_startFolder[0] == '\0')
             return;
         if (m_hadRuntime)
             qputenv("XDG_RUNTIME_DIR", m_runtime);
         else
             qunsetenv("XDG_RUNTIME_DIR");
         removeStartFolder();
-        m_folder.clear();
     }
 
 private:
@@ -203,7 +201,6 @@ private:
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     }
 
-    QByteArray m_folder;  // the start's own runtime folder, if any
     QByteArray m_runtime; // the environment's, given back
     bool m_hadRuntime = false;
 };
